@@ -1,0 +1,39 @@
+// main.cpp -- starts SDL and the window, then runs the frame loop until the player ends it
+
+#include "vorma.h"
+
+#include "juego.h"
+
+#include <cstdio>
+#include <cstdlib>
+#include <ctime>
+
+static const int PColor = 32;
+static const int DELAY = 85; // milliseconds after every flip, whatever the frame cost
+
+// The end flag is tested only here, so the frame that raises it still runs to its end.
+int main(int, char**) {
+    srand(static_cast<unsigned>(time(NULL)));
+    if (SDL_Init(SDL_INIT_VIDEO) < 0) {
+        printf("Imposible iniciar la libreria SDL: %s\n", SDL_GetError());
+        return 1;
+    }
+    atexit(SDL_Quit);
+    SDL_Surface* pantalla =
+        SDL_SetVideoMode(ResolucionX, ResolucionY, PColor, SDL_HWSURFACE | SDL_DOUBLEBUF);
+    if (pantalla == NULL) {
+        printf("Imposible crear la ventana Principal: %s\n", SDL_GetError());
+        return 1;
+    }
+    Iniciar();
+    bool fin = false;
+    SDL_Event evento;
+    while (!fin) {
+        LeerEventos(evento, fin);
+        Avanzar();
+        Comer();
+        Dibujar(pantalla);
+        SDL_Delay(DELAY);
+    }
+    return 0;
+}

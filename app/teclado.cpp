@@ -1,0 +1,43 @@
+// teclado.cpp -- drains SDL's event queue: arrows steer the serpent, Escape or closing ends
+
+#include "vorma.h"
+
+#include "juego.h"
+
+// Each guard reads the heading as earlier events of this drain left it, so two presses in one
+// frame can still turn the serpent back on itself.
+static void Teclear(SDLKey tecla, bool& fin) {
+    switch (tecla) {
+    case SDLK_ESCAPE:
+        fin = true;
+        break;
+    case SDLK_UP:
+        if (Direccion != 3)
+            Direccion = 1;
+        break;
+    case SDLK_DOWN:
+        if (Direccion != 1)
+            Direccion = 3;
+        break;
+    case SDLK_LEFT:
+        if (Direccion != 2)
+            Direccion = 4;
+        break;
+    case SDLK_RIGHT:
+        if (Direccion != 4)
+            Direccion = 2;
+        break;
+    default:
+        break;
+    }
+}
+
+// Raising the end flag does not stop the drain: the rest of the queue is still handled.
+void LeerEventos(SDL_Event& evento, bool& fin) {
+    while (SDL_PollEvent(&evento)) {
+        if (evento.type == SDL_KEYDOWN)
+            Teclear(evento.key.keysym.sym, fin);
+        else if (evento.type == SDL_QUIT)
+            fin = true;
+    }
+}

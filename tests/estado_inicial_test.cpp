@@ -1,0 +1,37 @@
+// estado_inicial_test.cpp -- the game state as it stands before the first game starts
+
+#include "juego.h"
+
+#include <gtest/gtest.h>
+
+#include <cstring>
+
+// Its own program, so that no other test has started a game before it looks.
+TEST(EstadoInicial, IsZeroedWithOnlyTheAppleConstructed) {
+    EXPECT_TRUE(Serpiente.empty());
+    EXPECT_EQ(LongitudSerpiente, 0);
+    EXPECT_EQ(Direccion, 0);
+    EXPECT_EQ(Control, 0);
+    EXPECT_EQ(Puntos, 0);
+    EXPECT_EQ(Ultimo.x, 0);
+    EXPECT_EQ(Ultimo.y, 0);
+    EXPECT_EQ(Ultimo.w, 0);
+    EXPECT_EQ(Ultimo.h, 0);
+    EXPECT_EQ(Manzana.x, 0);
+    EXPECT_EQ(Manzana.y, 0);
+    EXPECT_EQ(Manzana.w, 20);
+    EXPECT_EQ(Manzana.h, 20);
+    EXPECT_EQ(sizeof Titulo, 255u);
+    EXPECT_EQ(std::strlen(Titulo), 0u);
+}
+
+TEST(Cuadro, IsReadAsTheRectangleOfOneCellAtTheOrigin) {
+    Cuadro c;
+    const SDL_Rect& r = c;
+    EXPECT_EQ(r.x, 0);
+    EXPECT_EQ(r.y, 0);
+    EXPECT_EQ(r.w, 20);
+    EXPECT_EQ(r.h, 20);
+    EXPECT_EQ(Colision(c, SDL_Rect{19, 19, 1, 1}), 1);
+    EXPECT_EQ(Colision(c, SDL_Rect{20, 0, 1, 1}), 0);
+}

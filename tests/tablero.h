@@ -1,0 +1,70 @@
+// tablero.h -- lays out serpents and apples for the tests and reads back how many draws the game took
+
+#ifndef VORMA_TABLERO_H
+#define VORMA_TABLERO_H
+
+#include "juego.h"
+
+#include <cstdlib>
+#include <utility>
+#include <vector>
+
+using Celdas = std::vector<std::pair<int, int>>;
+
+// A game in progress: the given cells (head first), heading and apple, with the score and the
+// caption that go with its length.
+inline void PonerPartida(const Celdas& celdas, int direccion, int manzanaX = 0, int manzanaY = 0) {
+    Serpiente.clear();
+    for (auto [x, y] : celdas) {
+        Cuadro c;
+        c.x = static_cast<Sint16>(x);
+        c.y = static_cast<Sint16>(y);
+        Serpiente.push_back(c);
+    }
+    LongitudSerpiente = static_cast<int>(celdas.size()) - 1;
+    Puntos = 10 * LongitudSerpiente;
+    EscribirTitulo();
+    Direccion = direccion;
+    Manzana.x = static_cast<Sint16>(manzanaX);
+    Manzana.y = static_cast<Sint16>(manzanaY);
+}
+
+inline Celdas LeerSerpiente() {
+    Celdas celdas;
+    for (const Cuadro& c : Serpiente)
+        celdas.emplace_back(c.x, c.y);
+    return celdas;
+}
+
+inline std::pair<int, int> PosicionManzana() {
+    return {Manzana.x, Manzana.y};
+}
+
+// How many rand() draws were taken since srand(semilla): the next value is looked up in a
+// replay of the same sequence.
+inline int TiradasDesde(unsigned semilla) {
+    const int siguiente = rand();
+    srand(semilla);
+    int n = 0;
+    while (rand() != siguiente)
+        n++;
+    return n;
+}
+
+// The cell the placement rule gives for the next two draws.
+inline std::pair<int, int> SiguienteCandidata() {
+    const int x = 20 * (rand() % 31);
+    const int y = 20 * (rand() % 23);
+    return {x, y};
+}
+
+// A seed whose first placement puts the apple on the start cell of the head.
+inline unsigned SemillaConManzanaEnElCentro() {
+    for (unsigned s = 1;; s++) {
+        srand(s);
+        if (SiguienteCandidata() == std::pair<int, int>(320, 240))
+            return s;
+    }
+}
+
+#endif
