@@ -1,0 +1,64 @@
+// pantalla_test.cpp -- what a frame shows: the board read back from the window's pixels
+
+#include "tablero.h"
+#include "ventana.h"
+
+namespace {
+
+class Pantalla : public VentanaFicticia {};
+
+// The expected board: '.' black, 'b' serpent, 'v' apple.
+std::vector<std::string> Esperado(const Celdas& serpiente, std::pair<int, int> manzana) {
+    std::vector<std::string> filas(24, std::string(32, 'n'));
+    for (auto [x, y] : serpiente)
+        filas[y / 20][x / 20] = 'b';
+    filas[manzana.second / 20][manzana.first / 20] = 'v';
+    return filas;
+}
+
+TEST_F(Pantalla, DrawsEveryCellOfTheSerpentAndTheAppleOnBlack) {
+    const Celdas serpiente{{620, 460}, {620, 440}, {600, 440}, {0, 0}, {20, 0}};
+    PonerPartida(serpiente, 2, 300, 200);
+    Dibujar(pantalla);
+    EXPECT_EQ(LeerTablero(pantalla), Esperado(serpiente, {300, 200}));
+}
+
+TEST_F(Pantalla, TheAppleCoversACellOfTheSerpent) {
+    PonerPartida({{100, 100}, {80, 100}, {60, 100}}, 2, 80, 100);
+    Dibujar(pantalla);
+    EXPECT_EQ(LeerTablero(pantalla), Esperado({{100, 100}, {60, 100}}, {80, 100}));
+}
+
+TEST_F(Pantalla, EachFrameClearsWhatThePreviousOneDrew) {
+    PonerPartida({{100, 100}, {80, 100}}, 2, 400, 400);
+    Dibujar(pantalla);
+    PonerPartida({{320, 240}}, 0, 0, 0);
+    Dibujar(pantalla);
+    EXPECT_EQ(LeerTablero(pantalla), Esperado({{320, 240}}, {0, 0}));
+}
+
+TEST_F(Pantalla, SetsTheCaptionFromTheScoreInEveryFrame) {
+    PonerPartida({{320, 240}, {300, 240}, {280, 240}}, 2, 0, 0);
+    Dibujar(pantalla);
+    char* titulo = nullptr;
+    SDL_WM_GetCaption(&titulo, nullptr);
+    ASSERT_NE(titulo, nullptr);
+    EXPECT_STREQ(titulo, "Vorma -- Puntos: 20");
+    SDL_WM_SetCaption("otro", nullptr);
+    Dibujar(pantalla);
+    SDL_WM_GetCaption(&titulo, nullptr);
+    EXPECT_STREQ(titulo, "Vorma -- Puntos: 20");
+}
+
+// The cells are handed to SDL as they are stored; drawing must not move or resize them.
+TEST_F(Pantalla, LeavesTheCellsAsTheyWere) {
+    const Celdas serpiente{{620, 460}, {0, 0}};
+    PonerPartida(serpiente, 2, 600, 440);
+    Dibujar(pantalla);
+    EXPECT_EQ(LeerSerpiente(), serpiente);
+    EXPECT_EQ(PosicionManzana(), std::make_pair(600, 440));
+    for (const Cuadro& c : Serpiente)
+        EXPECT_EQ(c.w + c.h, 40);
+}
+
+} // namespace
