@@ -1,0 +1,70 @@
+// arranque_test.cpp -- the built game's start-up failures, on both SDL 1.2 builds
+
+#include "proceso.h"
+
+#include <gtest/gtest.h>
+
+#include <sys/stat.h>
+
+namespace {
+
+class Arranque : public ::testing::TestWithParam<Implementacion> {
+  protected:
+    void SetUp() override {
+        struct stat st;
+        if (*GetParam().carpeta && stat(GetParam().carpeta, &st) != 0)
+            GTEST_SKIP() << GetParam().carpeta << " is not installed";
+    }
+    std::map<std::string, std::string> Entorno(std::map<std::string, std::string> extra) {
+        extra["LD_LIBRARY_PATH"] = GetParam().carpeta;
+        extra["DISPLAY"] = "";
+        return extra;
+    }
+};
+
+TEST_P(Arranque, AVideoDriverThatDoesNotExistEndsWithTheFirstMessage) {
+    Proceso p({VORMA_BINARIO}, Entorno({{"SDL_VIDEODRIVER", "no-such"}}));
+    ASSERT_EQ(p.Esperar(10000), 1);
+    const std::string salida = p.Salida();
+    const std::string inicio = "Imposible iniciar la libreria SDL: ";
+    ASSERT_EQ(salida.compare(0, inicio.size(), inicio), 0) << salida;
+    EXPECT_GT(salida.size(), inicio.size() + 1) << "SDL's error text is missing";
+    EXPECT_EQ(salida.find('\n'), salida.size() - 1) << "one line, ended by a newline: " << salida;
+    EXPECT_EQ(p.Errores(), "");
+}
+
+// The preloaded library makes the window fail and leaves a line in the mark file each time
+// SDL shuts down; SDL's shut-down is registered only once SDL has started.
+TEST_P(Arranque, SdlShutsDownOnlyAfterItHasStarted) {
+    const struct {
+        const char* driver;
+        const char* salida;
+        const char* marca;
+    } casos[] = {
+        {"no-such", nullptr, ""},
+        {"dummy", "Imposible crear la ventana Principal: sin modo de video para la prueba\n",
+         "SDL_Quit\n"},
+    };
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.driver);
+        char plantilla[] = "/tmp/vorma-marca-XXXXXX";
+        const std::string marca = std::string(mkdtemp(plantilla)) + "/marca";
+        Proceso p({VORMA_BINARIO, "--ignored", "argument"},
+                  Entorno({{"SDL_VIDEODRIVER", c.driver},
+                           {"LD_PRELOAD", VORMA_SIN_VENTANA},
+                           {"VORMA_PRUEBA_MARCA", marca}}));
+        ASSERT_EQ(p.Esperar(10000), 1);
+        if (c.salida) {
+            EXPECT_EQ(p.Salida(), c.salida);
+        }
+        EXPECT_EQ(p.Errores(), "");
+        EXPECT_EQ(LeerArchivo(marca), c.marca);
+        unlink(marca.c_str());
+        rmdir(marca.substr(0, marca.size() - 6).c_str());
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Sdl, Arranque, ::testing::ValuesIn(Implementaciones),
+                         [](const auto& info) { return std::string(info.param.nombre); });
+
+} // namespace

@@ -1,0 +1,141 @@
+// proceso.h -- runs the built game as a child process, with its output caught in files
+
+#ifndef VORMA_PROCESO_H
+#define VORMA_PROCESO_H
+
+#include <fcntl.h>
+#include <signal.h>
+#include <spawn.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <chrono>
+#include <cstdlib>
+#include <fstream>
+#include <map>
+#include <sstream>
+#include <string>
+#include <thread>
+#include <vector>
+
+extern char** environ;
+
+inline std::string LeerArchivo(const std::string& ruta) {
+    std::ifstream f(ruta, std::ios::binary);
+    std::ostringstream s;
+    s << f.rdbuf();
+    return s.str();
+}
+
+// A child with its own environment, its standard input closed and its two output streams in
+// files of its own. The destructor kills it if it still runs.
+class Proceso {
+  public:
+    Proceso(const std::vector<std::string>& argumentos,
+            const std::map<std::string, std::string>& entorno) {
+        char plantilla[] = "/tmp/vorma-prueba-XXXXXX";
+        carpeta = mkdtemp(plantilla);
+        std::map<std::string, std::string> todo;
+        for (char** e = environ; *e; e++) {
+            std::string par = *e;
+            const size_t igual = par.find('=');
+            todo[par.substr(0, igual)] = par.substr(igual + 1);
+        }
+        for (auto& [clave, valor] : entorno) {
+            if (valor.empty())
+                todo.erase(clave);
+            else
+                todo[clave] = valor;
+        }
+        std::vector<std::string> pares;
+        for (auto& [clave, valor] : todo)
+            pares.push_back(clave + "=" + valor);
+        std::vector<char*> env, argv;
+        for (auto& p : pares)
+            env.push_back(p.data());
+        env.push_back(nullptr);
+        std::vector<std::string> args = argumentos;
+        for (auto& a : args)
+            argv.push_back(a.data());
+        argv.push_back(nullptr);
+
+        posix_spawn_file_actions_t acciones;
+        posix_spawn_file_actions_init(&acciones);
+        posix_spawn_file_actions_addopen(&acciones, 0, "/dev/null", O_RDONLY, 0);
+        posix_spawn_file_actions_addopen(&acciones, 1, (carpeta + "/salida").c_str(),
+                                         O_WRONLY | O_CREAT | O_TRUNC, 0644);
+        posix_spawn_file_actions_addopen(&acciones, 2, (carpeta + "/errores").c_str(),
+                                         O_WRONLY | O_CREAT | O_TRUNC, 0644);
+        if (posix_spawn(&pid, argv[0], &acciones, nullptr, argv.data(), env.data()) != 0)
+            pid = -1;
+        posix_spawn_file_actions_destroy(&acciones);
+    }
+
+    ~Proceso() {
+        if (pid > 0 && estado < 0) {
+            kill(pid, SIGKILL);
+            waitpid(pid, nullptr, 0);
+        }
+        std::string orden = "rm -rf '" + carpeta + "'";
+        if (system(orden.c_str()) != 0) {
+        }
+    }
+
+    Proceso(const Proceso&) = delete;
+    Proceso& operator=(const Proceso&) = delete;
+
+    bool Vivo() {
+        return pid > 0 && estado < 0 && waitpid(pid, &estado, WNOHANG) == 0;
+    }
+
+    // The exit status, or -1 when it has not ended in time (it is then killed) or died by a
+    // signal.
+    int Esperar(int milisegundos) {
+        const auto limite =
+            std::chrono::steady_clock::now() + std::chrono::milliseconds(milisegundos);
+        while (Vivo() && std::chrono::steady_clock::now() < limite)
+            std::this_thread::sleep_for(std::chrono::milliseconds(5));
+        if (Vivo()) {
+            kill(pid, SIGKILL);
+            waitpid(pid, &estado, 0);
+            return -1;
+        }
+        return WIFEXITED(estado) ? WEXITSTATUS(estado) : -1;
+    }
+
+    std::string Salida() const {
+        return LeerArchivo(carpeta + "/salida");
+    }
+    std::string Errores() const {
+        return LeerArchivo(carpeta + "/errores");
+    }
+    std::string Carpeta() const {
+        return carpeta;
+    }
+    pid_t Pid() const {
+        return pid;
+    }
+
+  private:
+    std::string carpeta;
+    pid_t pid = -1;
+    int estado = -1;
+};
+
+// The two SDL 1.2 builds the game runs on: Debian's classic library, and sdl12-compat over
+// SDL 2 when its library folder is named.
+struct Implementacion {
+    const char* nombre;
+    const char* carpeta;
+};
+
+inline void PrintTo(const Implementacion& i, std::ostream* os) {
+    *os << i.nombre;
+}
+
+inline const Implementacion Implementaciones[] = {
+    {"classic", ""},
+    {"compat", "/usr/lib/x86_64-linux-gnu/sdl12-compat"},
+};
+
+#endif
