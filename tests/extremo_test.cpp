@@ -1,0 +1,199 @@
+// extremo_test.cpp -- the built game in a real X server, played with real key presses, on both
+// SDL 1.2 builds
+
+#include "arnes.h"
+
+#include <X11/keysym.h>
+#include <gtest/gtest.h>
+
+#include <sys/stat.h>
+
+#include <algorithm>
+#include <numeric>
+
+namespace {
+
+using Reloj = std::chrono::steady_clock;
+
+double Milisegundos(Reloj::duration d) {
+    return std::chrono::duration<double, std::milli>(d).count();
+}
+
+// A fresh server and the game in it for every case, so that the cases can run side by side.
+class Extremo : public ::testing::TestWithParam<Implementacion> {
+  protected:
+    void SetUp() override {
+        struct stat st;
+        if (*GetParam().carpeta && stat(GetParam().carpeta, &st) != 0)
+            GTEST_SKIP() << GetParam().carpeta << " is not installed";
+        servidor = std::make_unique<Servidor>();
+        ASSERT_TRUE(servidor->Listo()) << "Xvfb did not start";
+    }
+
+    // The game as a player first sees it. The apple lands under the head at start once in 713
+    // games, and is eaten at once; such a game is started again a second later, with a new seed.
+    void Empezar(const std::vector<std::string>& argumentos = {}) {
+        for (int intento = 0; intento < 3; intento++) {
+            juego = std::make_unique<Juego>(*servidor, VORMA_BINARIO, GetParam().carpeta,
+                                            argumentos);
+            ASSERT_TRUE(juego->EsperarVentana(10000)) << "no window with the game's caption";
+            inicio = juego->MirarHasta([](const Vista& v) { return v.Contar('v') == 1; }, 3000);
+            if (juego->Titulo() == "Vorma -- Puntos: 0")
+                return;
+            juego.reset();
+            std::this_thread::sleep_for(std::chrono::milliseconds(1100));
+        }
+        FAIL() << "three games in a row began with the apple under the head";
+    }
+
+    static std::pair<int, int> Cabeza(const Vista& v, std::pair<int, int> antes) {
+        // The head is the white cell next to where it was; with one cell, the only one.
+        for (auto c : v.Donde('b'))
+            if (abs(c.first - antes.first) + abs(c.second - antes.second) == 1)
+                return c;
+        auto blancas = v.Donde('b');
+        return blancas.size() == 1 ? blancas[0] : std::make_pair(-1, -1);
+    }
+
+    std::unique_ptr<Servidor> servidor;
+    std::unique_ptr<Juego> juego;
+    Vista inicio;
+};
+
+TEST_P(Extremo, OpensTheBoardWithOneStillCellInTheMiddleAndOneApple) {
+    for (const std::vector<std::string>& argumentos :
+         {std::vector<std::string>{}, std::vector<std::string>{"--help", "-x", "nivel=9"}}) {
+        SCOPED_TRACE(argumentos.empty() ? "no arguments" : "with arguments");
+        Empezar(argumentos);
+        EXPECT_EQ(juego->Tamano(), std::make_pair(640, 480));
+        EXPECT_EQ(juego->Titulo(), "Vorma -- Puntos: 0");
+        ASSERT_TRUE(inicio.valida());
+        EXPECT_EQ(inicio.Donde('b'), (std::vector<std::pair<int, int>>{{16, 12}}))
+            << "the serpent should be one white cell at column 16, row 12:" << inicio.Texto();
+        const auto manzanas = inicio.Donde('v');
+        ASSERT_EQ(manzanas.size(), 1u) << "one green apple:" << inicio.Texto();
+        EXPECT_LE(manzanas[0].first, 30) << "the apple never lands in the last column";
+        EXPECT_LE(manzanas[0].second, 22) << "the apple never lands in the last row";
+        EXPECT_EQ(inicio.Contar('n'), 32 * 24 - 2) << "nothing else lit:" << inicio.Texto();
+        std::this_thread::sleep_for(std::chrono::milliseconds(600));
+        EXPECT_EQ(juego->Mirar().filas, inicio.filas) << "something moved before any key";
+        juego.reset();
+    }
+}
+
+// Heading right from the middle: one column per frame up to the last column, a left press on
+// the way refused, then the wall and a new game standing still.
+TEST_P(Extremo, MovesOneCellPerFrameAtThePaceAndDiesAtTheWall) {
+    Empezar();
+    juego->Pulsar(XK_Right);
+    std::vector<Reloj::time_point> cambios;
+    std::pair<int, int> cabeza{16, 12};
+    int mayor = 16;
+    bool izquierda = false;
+    const auto limite = Reloj::now() + std::chrono::seconds(10);
+    while (Reloj::now() < limite) {
+        const auto antes = Reloj::now();
+        const Vista v = juego->Mirar();
+        const auto momento = antes + (Reloj::now() - antes) / 2;
+        const auto nueva = Cabeza(v, cabeza);
+        if (nueva == cabeza)
+            continue;
+        if (nueva == std::make_pair(16, 12) && juego->Titulo() == "Vorma -- Puntos: 0" &&
+            v.Contar('b') == 1 && cabeza.first > 16)
+            break; // a new game
+        ASSERT_EQ(nueva, std::make_pair(cabeza.first + 1, 12))
+            << "the head should move one cell right per frame, from column " << cabeza.first
+            << ":" << v.Texto();
+        cabeza = nueva;
+        mayor = std::max(mayor, cabeza.first);
+        cambios.push_back(momento);
+        if (cabeza.first == 20 && !izquierda) {
+            juego->Pulsar(XK_Left); // straight back: refused
+            izquierda = true;
+        }
+    }
+    EXPECT_EQ(mayor, 31) << "the serpent should reach the last column before the wall kills it";
+    ASSERT_GE(cambios.size(), 10u);
+    const double periodo =
+        Milisegundos(cambios.back() - cambios.front()) / static_cast<double>(cambios.size() - 1);
+    RecordProperty("period_ms", std::to_string(periodo));
+    EXPECT_GE(periodo, 84.0) << "a frame should wait 85 ms after its flip";
+    EXPECT_LE(periodo, 97.0) << "a frame should take 85 ms plus its own small work";
+
+    // The new game stands still until an arrow.
+    const Vista nueva = juego->Mirar();
+    std::this_thread::sleep_for(std::chrono::milliseconds(500));
+    EXPECT_EQ(juego->Titulo(), "Vorma -- Puntos: 0");
+    EXPECT_EQ(juego->Mirar().Donde('b'), (std::vector<std::pair<int, int>>{{16, 12}}))
+        << "after the wall, one cell in the middle, standing still";
+    EXPECT_EQ(juego->Mirar().filas, nueva.filas);
+}
+
+// Steers by what the window shows: across to the apple's column, then along it.
+TEST_P(Extremo, EatingTheAppleScoresTenAndGrowsTheSerpent) {
+    Empezar();
+    std::pair<int, int> cabeza{16, 12};
+    unsigned long rumbo = 0;
+    const auto limite = Reloj::now() + std::chrono::seconds(20);
+    Vista v = inicio;
+    while (Reloj::now() < limite && juego->Titulo() == "Vorma -- Puntos: 0") {
+        const auto manzanas = v.Donde('v');
+        const auto nueva = Cabeza(v, cabeza);
+        if (manzanas.size() == 1 && nueva.first >= 0) {
+            cabeza = nueva;
+            const auto [mc, mf] = manzanas[0];
+            unsigned long quiero = 0;
+            if (mc != cabeza.first)
+                quiero = mc > cabeza.first ? XK_Right : XK_Left;
+            else if (mf != cabeza.second)
+                quiero = mf > cabeza.second ? XK_Down : XK_Up;
+            const bool reves = (rumbo == XK_Right && quiero == XK_Left) ||
+                               (rumbo == XK_Left && quiero == XK_Right) ||
+                               (rumbo == XK_Up && quiero == XK_Down) ||
+                               (rumbo == XK_Down && quiero == XK_Up);
+            if (reves) // overshot: step aside first
+                quiero = (rumbo == XK_Left || rumbo == XK_Right)
+                             ? (cabeza.second > 0 ? XK_Up : XK_Down)
+                             : (cabeza.first > 0 ? XK_Left : XK_Right);
+            if (quiero && quiero != rumbo) {
+                juego->Pulsar(quiero);
+                rumbo = quiero;
+            }
+        }
+        // A wall may end a game whose apple lies on the far side; the next one stands still.
+        if (v.Contar('b') == 1 && v.Donde('b')[0] == std::make_pair(16, 12) && rumbo &&
+            cabeza != std::make_pair(16, 12)) {
+            cabeza = {16, 12};
+            rumbo = 0;
+        }
+        std::this_thread::sleep_for(std::chrono::milliseconds(5));
+        v = juego->Mirar();
+    }
+    const Vista tras = juego->Mirar();
+    ASSERT_EQ(juego->Titulo(), "Vorma -- Puntos: 10")
+        << "the caption should show 10 points once the head reaches the apple:" << tras.Texto();
+    // A new apple under the head is eaten in the next frame; then the caption moves on too.
+    EXPECT_EQ(tras.Contar('b'), 2) << "the serpent should be two cells long:" << tras.Texto();
+    EXPECT_EQ(tras.Contar('v'), 1) << "a new apple should be on the board:" << tras.Texto();
+}
+
+TEST_P(Extremo, EscapeEndsWithStatusZeroAndPrintsNothing) {
+    Empezar();
+    juego->Pulsar(XK_Escape);
+    EXPECT_EQ(juego->Hijo().Esperar(5000), 0) << "Escape should end the game with status 0";
+    EXPECT_EQ(juego->Hijo().Salida(), "");
+    EXPECT_EQ(juego->Hijo().Errores(), "");
+}
+
+TEST_P(Extremo, ClosingTheWindowEndsWithStatusZero) {
+    Empezar();
+    juego->PedirCierre();
+    EXPECT_EQ(juego->Hijo().Esperar(5000), 0) << "closing the window should end the game";
+    EXPECT_EQ(juego->Hijo().Salida(), "");
+    EXPECT_EQ(juego->Hijo().Errores(), "");
+}
+
+INSTANTIATE_TEST_SUITE_P(Sdl, Extremo, ::testing::ValuesIn(Implementaciones),
+                         [](const auto& info) { return std::string(info.param.nombre); });
+
+} // namespace
