@@ -7,6 +7,7 @@
 #include <X11/Xatom.h>
 #include <X11/Xutil.h>
 #include <X11/extensions/XTest.h>
+#include <X11/keysym.h>
 #include <zlib.h>
 
 #include <cstdio>
@@ -193,6 +194,43 @@ void Juego::PedirCierre() {
     XSync(pantalla, False);
 }
 
+// The head is the white cell that was not white a look before; a lone cell back in the middle
+// is a new game, standing still.
+void Piloto::Paso(Juego& juego, const Vista& v) {
+    const auto blancas = v.Donde('b');
+    if (blancas.size() == 1) {
+        const auto c = blancas[0];
+        const bool vecina = abs(c.first - cabeza.first) + abs(c.second - cabeza.second) <= 1;
+        if (c == std::make_pair(16, 12) && (!vecina || anterior.Contar('b') > 1))
+            rumbo = 0;
+        cabeza = c;
+    } else if (anterior.valida()) {
+        for (auto c : blancas)
+            if (anterior.filas[c.second][c.first] != 'b')
+                cabeza = c;
+    }
+    anterior = v;
+    const auto manzanas = v.Donde('v');
+    if (manzanas.size() != 1)
+        return;
+    const auto [mc, mf] = manzanas[0];
+    unsigned long quiero = 0;
+    if (mc != cabeza.first)
+        quiero = mc > cabeza.first ? XK_Right : XK_Left;
+    else if (mf != cabeza.second)
+        quiero = mf > cabeza.second ? XK_Down : XK_Up;
+    const bool reves =
+        (rumbo == XK_Right && quiero == XK_Left) || (rumbo == XK_Left && quiero == XK_Right) ||
+        (rumbo == XK_Up && quiero == XK_Down) || (rumbo == XK_Down && quiero == XK_Up);
+    if (reves) // overshot: step aside first
+        quiero = (rumbo == XK_Left || rumbo == XK_Right) ? (cabeza.second > 0 ? XK_Up : XK_Down)
+                                                         : (cabeza.first > 0 ? XK_Left : XK_Right);
+    if (quiero && quiero != rumbo) {
+        juego.Pulsar(quiero);
+        rumbo = quiero;
+    }
+}
+
 namespace {
 
 void Trozo(FILE* f, const char* tipo, const std::vector<unsigned char>& datos) {
@@ -205,7 +243,8 @@ void Trozo(FILE* f, const char* tipo, const std::vector<unsigned char>& datos) {
     fwrite(tipo, 1, 4, f);
     fwrite(datos.data(), 1, n, f);
     uLong crc = crc32(0, reinterpret_cast<const Bytef*>(tipo), 4);
-    crc = crc32(crc, datos.data(), static_cast<uInt>(n));
+    if (n > 0) // a null buffer would restart the checksum
+        crc = crc32(crc, datos.data(), static_cast<uInt>(n));
     const unsigned char c[4] = {static_cast<unsigned char>(crc >> 24),
                                 static_cast<unsigned char>(crc >> 16),
                                 static_cast<unsigned char>(crc >> 8),

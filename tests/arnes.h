@@ -84,6 +84,21 @@ template <class Prueba> Vista Juego::MirarHasta(Prueba prueba, int milisegundos)
     return v;
 }
 
+// Steers by what the window shows: across to the apple's column, then along it.
+class Piloto {
+  public:
+    // One look at the board: follows the head and presses the arrow that leads to the apple.
+    void Paso(Juego& juego, const Vista& v);
+    std::pair<int, int> Cabeza() const {
+        return cabeza;
+    }
+
+  private:
+    Vista anterior;
+    std::pair<int, int> cabeza{16, 12};
+    unsigned long rumbo = 0;
+};
+
 // The window as a PNG file, for the README.
 bool GuardarPng(Display* pantalla, Window ventana, const std::string& ruta);
 

@@ -129,50 +129,22 @@ TEST_P(Extremo, MovesOneCellPerFrameAtThePaceAndDiesAtTheWall) {
     EXPECT_EQ(juego->Mirar().filas, nueva.filas);
 }
 
-// Steers by what the window shows: across to the apple's column, then along it.
 TEST_P(Extremo, EatingTheAppleScoresTenAndGrowsTheSerpent) {
     Empezar();
-    std::pair<int, int> cabeza{16, 12};
-    unsigned long rumbo = 0;
+    Piloto piloto;
     const auto limite = Reloj::now() + std::chrono::seconds(20);
     Vista v = inicio;
     while (Reloj::now() < limite && juego->Titulo() == "Vorma -- Puntos: 0") {
-        const auto manzanas = v.Donde('v');
-        const auto nueva = Cabeza(v, cabeza);
-        if (manzanas.size() == 1 && nueva.first >= 0) {
-            cabeza = nueva;
-            const auto [mc, mf] = manzanas[0];
-            unsigned long quiero = 0;
-            if (mc != cabeza.first)
-                quiero = mc > cabeza.first ? XK_Right : XK_Left;
-            else if (mf != cabeza.second)
-                quiero = mf > cabeza.second ? XK_Down : XK_Up;
-            const bool reves = (rumbo == XK_Right && quiero == XK_Left) ||
-                               (rumbo == XK_Left && quiero == XK_Right) ||
-                               (rumbo == XK_Up && quiero == XK_Down) ||
-                               (rumbo == XK_Down && quiero == XK_Up);
-            if (reves) // overshot: step aside first
-                quiero = (rumbo == XK_Left || rumbo == XK_Right)
-                             ? (cabeza.second > 0 ? XK_Up : XK_Down)
-                             : (cabeza.first > 0 ? XK_Left : XK_Right);
-            if (quiero && quiero != rumbo) {
-                juego->Pulsar(quiero);
-                rumbo = quiero;
-            }
-        }
-        // A wall may end a game whose apple lies on the far side; the next one stands still.
-        if (v.Contar('b') == 1 && v.Donde('b')[0] == std::make_pair(16, 12) && rumbo &&
-            cabeza != std::make_pair(16, 12)) {
-            cabeza = {16, 12};
-            rumbo = 0;
-        }
+        piloto.Paso(*juego, v);
         std::this_thread::sleep_for(std::chrono::milliseconds(5));
         v = juego->Mirar();
     }
-    const Vista tras = juego->Mirar();
     ASSERT_EQ(juego->Titulo(), "Vorma -- Puntos: 10")
-        << "the caption should show 10 points once the head reaches the apple:" << tras.Texto();
-    // A new apple under the head is eaten in the next frame; then the caption moves on too.
+        << "the caption should show 10 points once the head reaches the apple:" << v.Texto();
+    // The caption is set just before the flip, and the flip's pixels may reach the X server a
+    // little later than the caption does.
+    const Vista tras = juego->MirarHasta(
+        [](const Vista& w) { return w.Contar('b') == 2 && w.Contar('v') == 1; }, 300);
     EXPECT_EQ(tras.Contar('b'), 2) << "the serpent should be two cells long:" << tras.Texto();
     EXPECT_EQ(tras.Contar('v'), 1) << "a new apple should be on the board:" << tras.Texto();
 }

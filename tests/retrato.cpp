@@ -1,0 +1,39 @@
+// retrato.cpp -- plays a short game in a private X server and saves the window as a PNG
+
+#include "arnes.h"
+
+#include <X11/keysym.h>
+
+#include <cstdio>
+
+int main(int argc, char** argv) {
+    if (argc != 3) {
+        fprintf(stderr, "usage: %s VORMA OUTPUT.png\n", argv[0]);
+        return 2;
+    }
+    Servidor servidor;
+    if (!servidor.Listo()) {
+        fprintf(stderr, "Xvfb did not start\n");
+        return 1;
+    }
+    Juego juego(servidor, argv[1], "");
+    if (!juego.EsperarVentana(10000)) {
+        fprintf(stderr, "the game's window did not appear\n");
+        return 1;
+    }
+    Piloto piloto;
+    const auto limite = std::chrono::steady_clock::now() + std::chrono::seconds(60);
+    while (juego.Titulo() != "Vorma -- Puntos: 50" && std::chrono::steady_clock::now() < limite) {
+        piloto.Paso(juego, juego.Mirar());
+        std::this_thread::sleep_for(std::chrono::milliseconds(5));
+    }
+    const bool guardada = juego.Titulo() == "Vorma -- Puntos: 50" &&
+                          GuardarPng(servidor.Conexion(), juego.Ventana(), argv[2]);
+    juego.Pulsar(XK_Escape);
+    juego.Hijo().Esperar(5000);
+    if (!guardada) {
+        fprintf(stderr, "no picture: the game did not reach 50 points in time\n");
+        return 1;
+    }
+    return 0;
+}
