@@ -89,10 +89,10 @@ std::string Vista::Texto() const {
 Servidor::Servidor() {
     XSetErrorHandler(IgnorarError);
     // -displayfd writes the display number it chose to our standard output.
-    xvfb = std::make_unique<Proceso>(
-        std::vector<std::string>{"/usr/bin/Xvfb", "-displayfd", "1", "-screen", "0",
-                                 "1024x768x24", "-nolisten", "tcp"},
-        std::map<std::string, std::string>{});
+    xvfb = std::make_unique<Proceso>(std::vector<std::string>{"/usr/bin/Xvfb", "-displayfd", "1",
+                                                              "-screen", "0", "1024x768x24",
+                                                              "-nolisten", "tcp"},
+                                     std::map<std::string, std::string>{});
     for (int i = 0; i < 1000 && xvfb->Vivo(); i++) {
         const std::string salida = xvfb->Salida();
         if (!salida.empty() && salida.back() == '\n') {
@@ -112,7 +112,14 @@ Servidor::~Servidor() {
 Juego::Juego(Servidor& servidor, const std::string& binario, const std::string& carpetaSdl,
              const std::vector<std::string>& argumentos)
     : pantalla(servidor.Conexion()) {
-    std::vector<std::string> argv{binario};
+    // VORMA_ENVOLTORIO names a command, with its options, to run the game under (valgrind).
+    std::vector<std::string> argv;
+    if (const char* envoltorio = getenv("VORMA_ENVOLTORIO")) {
+        std::istringstream palabras(envoltorio);
+        for (std::string p; palabras >> p;)
+            argv.push_back(p);
+    }
+    argv.push_back(binario);
     argv.insert(argv.end(), argumentos.begin(), argumentos.end());
     hijo = std::make_unique<Proceso>(
         argv, std::map<std::string, std::string>{{"DISPLAY", servidor.Nombre()},
@@ -235,20 +242,18 @@ namespace {
 
 void Trozo(FILE* f, const char* tipo, const std::vector<unsigned char>& datos) {
     const unsigned long n = datos.size();
-    const unsigned char largo[4] = {static_cast<unsigned char>(n >> 24),
-                                    static_cast<unsigned char>(n >> 16),
-                                    static_cast<unsigned char>(n >> 8),
-                                    static_cast<unsigned char>(n)};
+    const unsigned char largo[4] = {
+        static_cast<unsigned char>(n >> 24), static_cast<unsigned char>(n >> 16),
+        static_cast<unsigned char>(n >> 8), static_cast<unsigned char>(n)};
     fwrite(largo, 1, 4, f);
     fwrite(tipo, 1, 4, f);
     fwrite(datos.data(), 1, n, f);
     uLong crc = crc32(0, reinterpret_cast<const Bytef*>(tipo), 4);
     if (n > 0) // a null buffer would restart the checksum
         crc = crc32(crc, datos.data(), static_cast<uInt>(n));
-    const unsigned char c[4] = {static_cast<unsigned char>(crc >> 24),
-                                static_cast<unsigned char>(crc >> 16),
-                                static_cast<unsigned char>(crc >> 8),
-                                static_cast<unsigned char>(crc)};
+    const unsigned char c[4] = {
+        static_cast<unsigned char>(crc >> 24), static_cast<unsigned char>(crc >> 16),
+        static_cast<unsigned char>(crc >> 8), static_cast<unsigned char>(crc)};
     fwrite(c, 1, 4, f);
 }
 

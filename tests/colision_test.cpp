@@ -55,13 +55,12 @@ TEST_P(ColisionTabla, GivesTheSameResultInBothOrders) {
     EXPECT_EQ(Colision(c.b, c.a), c.esperado);
 }
 
-INSTANTIATE_TEST_SUITE_P(Casos, ColisionTabla, ::testing::ValuesIn(casos),
-                         [](const auto& info) {
-                             std::string n = info.param.nombre;
-                             for (char& ch : n)
-                                 if (!isalnum(static_cast<unsigned char>(ch)))
-                                     ch = '_';
-                             return n;
-                         });
+INSTANTIATE_TEST_SUITE_P(Casos, ColisionTabla, ::testing::ValuesIn(casos), [](const auto& info) {
+    std::string n = info.param.nombre;
+    for (char& ch : n)
+        if (!isalnum(static_cast<unsigned char>(ch)))
+            ch = '_';
+    return n;
+});
 
 } // namespace

@@ -34,9 +34,9 @@ class Extremo : public ::testing::TestWithParam<Implementacion> {
     // games, and is eaten at once; such a game is started again a second later, with a new seed.
     void Empezar(const std::vector<std::string>& argumentos = {}) {
         for (int intento = 0; intento < 3; intento++) {
-            juego = std::make_unique<Juego>(*servidor, VORMA_BINARIO, GetParam().carpeta,
-                                            argumentos);
-            ASSERT_TRUE(juego->EsperarVentana(10000)) << "no window with the game's caption";
+            juego =
+                std::make_unique<Juego>(*servidor, VORMA_BINARIO, GetParam().carpeta, argumentos);
+            ASSERT_TRUE(juego->EsperarVentana(30000)) << "no window with the game's caption";
             inicio = juego->MirarHasta([](const Vista& v) { return v.Contar('v') == 1; }, 3000);
             if (juego->Titulo() == "Vorma -- Puntos: 0")
                 return;
@@ -64,7 +64,7 @@ TEST_P(Extremo, OpensTheBoardWithOneStillCellInTheMiddleAndOneApple) {
     for (const std::vector<std::string>& argumentos :
          {std::vector<std::string>{}, std::vector<std::string>{"--help", "-x", "nivel=9"}}) {
         SCOPED_TRACE(argumentos.empty() ? "no arguments" : "with arguments");
-        Empezar(argumentos);
+        ASSERT_NO_FATAL_FAILURE(Empezar(argumentos));
         EXPECT_EQ(juego->Tamano(), std::make_pair(640, 480));
         EXPECT_EQ(juego->Titulo(), "Vorma -- Puntos: 0");
         ASSERT_TRUE(inicio.valida());
@@ -84,7 +84,7 @@ TEST_P(Extremo, OpensTheBoardWithOneStillCellInTheMiddleAndOneApple) {
 // Heading right from the middle: one column per frame up to the last column, a left press on
 // the way refused, then the wall and a new game standing still.
 TEST_P(Extremo, MovesOneCellPerFrameAtThePaceAndDiesAtTheWall) {
-    Empezar();
+    ASSERT_NO_FATAL_FAILURE(Empezar());
     juego->Pulsar(XK_Right);
     std::vector<Reloj::time_point> cambios;
     std::pair<int, int> cabeza{16, 12};
@@ -102,8 +102,8 @@ TEST_P(Extremo, MovesOneCellPerFrameAtThePaceAndDiesAtTheWall) {
             v.Contar('b') == 1 && cabeza.first > 16)
             break; // a new game
         ASSERT_EQ(nueva, std::make_pair(cabeza.first + 1, 12))
-            << "the head should move one cell right per frame, from column " << cabeza.first
-            << ":" << v.Texto();
+            << "the head should move one cell right per frame, from column " << cabeza.first << ":"
+            << v.Texto();
         cabeza = nueva;
         mayor = std::max(mayor, cabeza.first);
         cambios.push_back(momento);
@@ -130,7 +130,7 @@ TEST_P(Extremo, MovesOneCellPerFrameAtThePaceAndDiesAtTheWall) {
 }
 
 TEST_P(Extremo, EatingTheAppleScoresTenAndGrowsTheSerpent) {
-    Empezar();
+    ASSERT_NO_FATAL_FAILURE(Empezar());
     Piloto piloto;
     const auto limite = Reloj::now() + std::chrono::seconds(20);
     Vista v = inicio;
@@ -149,18 +149,44 @@ TEST_P(Extremo, EatingTheAppleScoresTenAndGrowsTheSerpent) {
     EXPECT_EQ(tras.Contar('v'), 1) << "a new apple should be on the board:" << tras.Texto();
 }
 
-TEST_P(Extremo, EscapeEndsWithStatusZeroAndPrintsNothing) {
-    Empezar();
+// Start, steer to the apple, eat, run on into a wall, then Escape: the run a sanitized or
+// valgrind-watched game is put through.
+TEST_P(Extremo, AWholeGameEndsCleanly) {
+    ASSERT_NO_FATAL_FAILURE(Empezar());
+    Piloto piloto;
+    const auto limite = Reloj::now() + std::chrono::seconds(60);
+    while (Reloj::now() < limite && juego->Titulo() == "Vorma -- Puntos: 0") {
+        piloto.Paso(*juego, juego->Mirar());
+        std::this_thread::sleep_for(std::chrono::milliseconds(5));
+    }
+    ASSERT_EQ(juego->Titulo(), "Vorma -- Puntos: 10") << "the apple was not reached";
+    // No more keys: the serpent runs on in its heading until a wall starts a new game.
+    const Vista nueva = juego->MirarHasta(
+        [&](const Vista& v) {
+            return juego->Titulo() == "Vorma -- Puntos: 0" &&
+                   v.Donde('b') == std::vector<std::pair<int, int>>{{16, 12}};
+        },
+        30000);
+    ASSERT_EQ(nueva.Donde('b'), (std::vector<std::pair<int, int>>{{16, 12}}))
+        << "the wall should have started a new game:" << nueva.Texto();
     juego->Pulsar(XK_Escape);
-    EXPECT_EQ(juego->Hijo().Esperar(5000), 0) << "Escape should end the game with status 0";
+    EXPECT_EQ(juego->Hijo().Esperar(60000), 0) << "Escape should end the game with status 0";
+    EXPECT_EQ(juego->Hijo().Salida(), "");
+    EXPECT_EQ(juego->Hijo().Errores(), "");
+}
+
+TEST_P(Extremo, EscapeEndsWithStatusZeroAndPrintsNothing) {
+    ASSERT_NO_FATAL_FAILURE(Empezar());
+    juego->Pulsar(XK_Escape);
+    EXPECT_EQ(juego->Hijo().Esperar(30000), 0) << "Escape should end the game with status 0";
     EXPECT_EQ(juego->Hijo().Salida(), "");
     EXPECT_EQ(juego->Hijo().Errores(), "");
 }
 
 TEST_P(Extremo, ClosingTheWindowEndsWithStatusZero) {
-    Empezar();
+    ASSERT_NO_FATAL_FAILURE(Empezar());
     juego->PedirCierre();
-    EXPECT_EQ(juego->Hijo().Esperar(5000), 0) << "closing the window should end the game";
+    EXPECT_EQ(juego->Hijo().Esperar(30000), 0) << "closing the window should end the game";
     EXPECT_EQ(juego->Hijo().Salida(), "");
     EXPECT_EQ(juego->Hijo().Errores(), "");
 }

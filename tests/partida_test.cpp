@@ -159,9 +159,8 @@ class Jugador {
                 continue;
             const int limite = LongitudSerpiente + 2;
             const int espacio = LongitudSerpiente > 8 ? Espacio(x / 20, y / 20, limite) : limite;
-            const long valor = static_cast<long>(limite - espacio) * 100000 +
-                               abs(x - Manzana.x) + abs(y - Manzana.y) +
-                               static_cast<long>(azar() % 3) * 10;
+            const long valor = static_cast<long>(limite - espacio) * 100000 + abs(x - Manzana.x) +
+                               abs(y - Manzana.y) + static_cast<long>(azar() % 3) * 10;
             if (valor < mejorValor) {
                 mejor = d;
                 mejorValor = valor;
@@ -179,15 +178,18 @@ TEST_F(Partida, AMillionRandomFramesKeepTheGameWhole) {
     const char* dada = getenv("VORMA_SEMILLA");
     const unsigned semilla =
         dada ? static_cast<unsigned>(strtoul(dada, nullptr, 10))
-             : static_cast<unsigned>(
-                   std::chrono::steady_clock::now().time_since_epoch().count() % 1000000007);
+             : static_cast<unsigned>(std::chrono::steady_clock::now().time_since_epoch().count() %
+                                     1000000007);
     RecordProperty("seed", std::to_string(semilla));
     srand(semilla);
     Iniciar();
     Jugador jugador(semilla);
+    // Under valgrind a shorter game is enough: VORMA_FOTOGRAMAS sets the count.
+    const char* cuantos = getenv("VORMA_FOTOGRAMAS");
+    const long fotogramas = cuantos ? strtol(cuantos, nullptr, 10) : 1000000;
     int mayor = 0, comidas = 0, partidas = 0;
     bool fin = false;
-    for (long fotograma = 0; fotograma < 1000000; fotograma++) {
+    for (long fotograma = 0; fotograma < fotogramas; fotograma++) {
         jugador.Jugar();
         SDL_Event evento;
         LeerEventos(evento, fin);
@@ -214,8 +216,10 @@ TEST_F(Partida, AMillionRandomFramesKeepTheGameWhole) {
     EXPECT_FALSE(fin) << "the player never presses Escape";
     RecordProperty("longest", mayor);
     RecordProperty("apples", comidas);
-    EXPECT_GE(mayor, 60) << "the player should grow long serpents, seed " << semilla;
-    EXPECT_GT(partidas, 10) << "the player should die now and then, seed " << semilla;
+    if (fotogramas >= 1000000) {
+        EXPECT_GE(mayor, 60) << "the player should grow long serpents, seed " << semilla;
+        EXPECT_GT(partidas, 10) << "the player should die now and then, seed " << semilla;
+    }
 }
 
 } // namespace

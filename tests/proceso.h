@@ -66,7 +66,7 @@ class Proceso {
                                          O_WRONLY | O_CREAT | O_TRUNC, 0644);
         posix_spawn_file_actions_addopen(&acciones, 2, (carpeta + "/errores").c_str(),
                                          O_WRONLY | O_CREAT | O_TRUNC, 0644);
-        if (posix_spawn(&pid, argv[0], &acciones, nullptr, argv.data(), env.data()) != 0)
+        if (posix_spawnp(&pid, argv[0], &acciones, nullptr, argv.data(), env.data()) != 0)
             pid = -1;
         posix_spawn_file_actions_destroy(&acciones);
     }

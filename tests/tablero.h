@@ -1,4 +1,4 @@
-// tablero.h -- lays out serpents and apples for the tests and reads back how many draws the game took
+// tablero.h -- lays out serpents and apples for the tests and counts the draws the game took
 
 #ifndef VORMA_TABLERO_H
 #define VORMA_TABLERO_H

@@ -81,8 +81,8 @@ TEST_F(Teclado, AnEndFlagOnceRaisedStaysRaised) {
 // motion, every event is taken and the last accepted arrow rules.
 TEST_F(Teclado, AFullQueueIsDrainedInOneGo) {
     // Down and left are refused right after up and right; tras[k] is the heading after mezcla[k].
-    const SDL_Event mezcla[] = {Arriba, Abajo, Tecla(SDLK_UP, SDL_KEYUP), Evento(SDL_MOUSEMOTION),
-                                Derecha, Izquierda};
+    const SDL_Event mezcla[] = {
+        Arriba, Abajo, Tecla(SDLK_UP, SDL_KEYUP), Evento(SDL_MOUSEMOTION), Derecha, Izquierda};
     const int tras[] = {1, 1, 1, 1, 2, 2};
     for (int ronda = 0; ronda < 20; ronda++) {
         Direccion = 0;
