@@ -1,5 +1,4 @@
-// arnes.h -- plays the built game in a private X server: real key presses in, pixels and the
-// caption out
+// arnes.h -- plays the built game in a private X server: key presses in, pixels and caption out
 
 #ifndef VORMA_ARNES_H
 #define VORMA_ARNES_H

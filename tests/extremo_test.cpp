@@ -1,5 +1,4 @@
-// extremo_test.cpp -- the built game in a real X server, played with real key presses, on both
-// SDL 1.2 builds
+// extremo_test.cpp -- the built game in a real X server, played with real keys, on both SDL builds
 
 #include "arnes.h"
 

@@ -1,5 +1,4 @@
-// sin_ventana.cpp -- preloaded into the game: the window cannot be opened, and SDL's shut-down
-// leaves a mark in a file
+// sin_ventana.cpp -- preloaded into the game: no window can open, and SDL_Quit leaves a mark
 
 #include <SDL.h>
 
