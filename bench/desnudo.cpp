@@ -1,0 +1,26 @@
+// desnudo.cpp -- a bare SDL 1.2 program with the game's window, calls and pace, and no game
+
+#include <SDL.h>
+
+int main(int, char**) {
+    if (SDL_Init(SDL_INIT_VIDEO) < 0)
+        return 1;
+    atexit(SDL_Quit);
+    SDL_Surface* pantalla = SDL_SetVideoMode(640, 480, 32, SDL_HWSURFACE | SDL_DOUBLEBUF);
+    if (!pantalla)
+        return 1;
+    SDL_Rect celda = {320, 240, 20, 20}, manzana = {100, 100, 20, 20};
+    for (bool fin = false; !fin;) {
+        SDL_Event evento;
+        while (SDL_PollEvent(&evento))
+            fin |= evento.type == SDL_QUIT ||
+                   (evento.type == SDL_KEYDOWN && evento.key.keysym.sym == SDLK_ESCAPE);
+        SDL_FillRect(pantalla, NULL, SDL_MapRGB(pantalla->format, 0, 0, 0));
+        SDL_FillRect(pantalla, &celda, SDL_MapRGB(pantalla->format, 255, 255, 255));
+        SDL_FillRect(pantalla, &manzana, SDL_MapRGB(pantalla->format, 0, 255, 0));
+        SDL_WM_SetCaption("Vorma -- Puntos: 0", NULL);
+        SDL_Flip(pantalla);
+        SDL_Delay(85);
+    }
+    return 0;
+}
