@@ -18,6 +18,12 @@ double Milisegundos(Reloj::duration d) {
     return std::chrono::duration<double, std::milli>(d).count();
 }
 
+// The game built here, or VORMA_BINARIO when set: an installed copy, say.
+std::string Binario() {
+    const char* otro = getenv("VORMA_BINARIO");
+    return otro ? otro : VORMA_BINARIO;
+}
+
 // A fresh server and the game in it for every case, so that the cases can run side by side.
 class Extremo : public ::testing::TestWithParam<Implementacion> {
   protected:
@@ -34,7 +40,7 @@ class Extremo : public ::testing::TestWithParam<Implementacion> {
     void Empezar(const std::vector<std::string>& argumentos = {}) {
         for (int intento = 0; intento < 3; intento++) {
             juego =
-                std::make_unique<Juego>(*servidor, VORMA_BINARIO, GetParam().carpeta, argumentos);
+                std::make_unique<Juego>(*servidor, Binario(), GetParam().carpeta, argumentos);
             ASSERT_TRUE(juego->EsperarVentana(30000)) << "no window with the game's caption";
             inicio = juego->MirarHasta([](const Vista& v) { return v.Contar('v') == 1; }, 3000);
             if (juego->Titulo() == "Vorma -- Puntos: 0")
