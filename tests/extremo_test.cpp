@@ -39,8 +39,7 @@ class Extremo : public ::testing::TestWithParam<Implementacion> {
     // games, and is eaten at once; such a game is started again a second later, with a new seed.
     void Empezar(const std::vector<std::string>& argumentos = {}) {
         for (int intento = 0; intento < 3; intento++) {
-            juego =
-                std::make_unique<Juego>(*servidor, Binario(), GetParam().carpeta, argumentos);
+            juego = std::make_unique<Juego>(*servidor, Binario(), GetParam().carpeta, argumentos);
             ASSERT_TRUE(juego->EsperarVentana(30000)) << "no window with the game's caption";
             inicio = juego->MirarHasta([](const Vista& v) { return v.Contar('v') == 1; }, 3000);
             if (juego->Titulo() == "Vorma -- Puntos: 0")
