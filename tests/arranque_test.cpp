@@ -4,15 +4,12 @@
 
 #include <gtest/gtest.h>
 
-#include <sys/stat.h>
-
 namespace {
 
 class Arranque : public ::testing::TestWithParam<Implementacion> {
   protected:
     void SetUp() override {
-        struct stat st;
-        if (*GetParam().carpeta && stat(GetParam().carpeta, &st) != 0)
+        if (!Instalada(GetParam()))
             GTEST_SKIP() << GetParam().carpeta << " is not installed";
     }
     std::map<std::string, std::string> Entorno(std::map<std::string, std::string> extra) {

@@ -5,8 +5,6 @@
 #include <X11/keysym.h>
 #include <gtest/gtest.h>
 
-#include <sys/stat.h>
-
 #include <algorithm>
 #include <numeric>
 
@@ -28,8 +26,7 @@ std::string Binario() {
 class Extremo : public ::testing::TestWithParam<Implementacion> {
   protected:
     void SetUp() override {
-        struct stat st;
-        if (*GetParam().carpeta && stat(GetParam().carpeta, &st) != 0)
+        if (!Instalada(GetParam()))
             GTEST_SKIP() << GetParam().carpeta << " is not installed";
         servidor = std::make_unique<Servidor>();
         ASSERT_TRUE(servidor->Listo()) << "Xvfb did not start";
@@ -57,6 +54,13 @@ class Extremo : public ::testing::TestWithParam<Implementacion> {
                 return c;
         auto blancas = v.Donde('b');
         return blancas.size() == 1 ? blancas[0] : std::make_pair(-1, -1);
+    }
+
+    // The generous wait is for a game run under valgrind.
+    void ExpectFinLimpio() {
+        EXPECT_EQ(juego->Hijo().Esperar(60000), 0) << "the game should end with status 0";
+        EXPECT_EQ(juego->Hijo().Salida(), "") << "a normal run prints nothing";
+        EXPECT_EQ(juego->Hijo().Errores(), "") << "a normal run prints nothing";
     }
 
     std::unique_ptr<Servidor> servidor;
@@ -174,25 +178,21 @@ TEST_P(Extremo, AWholeGameEndsCleanly) {
     ASSERT_EQ(nueva.Donde('b'), (std::vector<std::pair<int, int>>{{16, 12}}))
         << "the wall should have started a new game:" << nueva.Texto();
     juego->Pulsar(XK_Escape);
-    EXPECT_EQ(juego->Hijo().Esperar(60000), 0) << "Escape should end the game with status 0";
-    EXPECT_EQ(juego->Hijo().Salida(), "");
-    EXPECT_EQ(juego->Hijo().Errores(), "");
+    ExpectFinLimpio();
 }
 
-TEST_P(Extremo, EscapeEndsWithStatusZeroAndPrintsNothing) {
-    ASSERT_NO_FATAL_FAILURE(Empezar());
-    juego->Pulsar(XK_Escape);
-    EXPECT_EQ(juego->Hijo().Esperar(30000), 0) << "Escape should end the game with status 0";
-    EXPECT_EQ(juego->Hijo().Salida(), "");
-    EXPECT_EQ(juego->Hijo().Errores(), "");
-}
-
-TEST_P(Extremo, ClosingTheWindowEndsWithStatusZero) {
-    ASSERT_NO_FATAL_FAILURE(Empezar());
-    juego->PedirCierre();
-    EXPECT_EQ(juego->Hijo().Esperar(30000), 0) << "closing the window should end the game";
-    EXPECT_EQ(juego->Hijo().Salida(), "");
-    EXPECT_EQ(juego->Hijo().Errores(), "");
+// Escape and a window manager's close request end the game alike.
+TEST_P(Extremo, EscapeOrClosingTheWindowEndsWithStatusZeroAndPrintsNothing) {
+    for (const bool cerrar : {false, true}) {
+        SCOPED_TRACE(cerrar ? "closing the window" : "Escape");
+        ASSERT_NO_FATAL_FAILURE(Empezar());
+        if (cerrar)
+            juego->PedirCierre();
+        else
+            juego->Pulsar(XK_Escape);
+        ExpectFinLimpio();
+        juego.reset();
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(Sdl, Extremo, ::testing::ValuesIn(Implementaciones),

@@ -5,8 +5,6 @@
 #include <X11/keysym.h>
 #include <gtest/gtest.h>
 
-#include <sys/stat.h>
-
 #include <random>
 
 namespace {
@@ -23,8 +21,7 @@ class Larga : public ::testing::TestWithParam<Implementacion> {};
 
 // VORMA_SEGUNDOS sets how long it plays; three minutes by default.
 TEST_P(Larga, MinutesOfPlayKeepAFlatResidentMemory) {
-    struct stat st;
-    if (*GetParam().carpeta && stat(GetParam().carpeta, &st) != 0)
+    if (!Instalada(GetParam()))
         GTEST_SKIP() << GetParam().carpeta << " is not installed";
     const char* dados = getenv("VORMA_SEGUNDOS");
     const int segundos = dados ? atoi(dados) : 180;

@@ -6,6 +6,7 @@
 #include <fcntl.h>
 #include <signal.h>
 #include <spawn.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -137,5 +138,11 @@ inline const Implementacion Implementaciones[] = {
     {"classic", ""},
     {"compat", "/usr/lib/x86_64-linux-gnu/sdl12-compat"},
 };
+
+// sdl12-compat is an extra package: its cases are skipped where it is missing.
+inline bool Instalada(const Implementacion& i) {
+    struct stat st;
+    return !*i.carpeta || stat(i.carpeta, &st) == 0;
+}
 
 #endif
