@@ -29,7 +29,7 @@ inline std::string LeerArchivo(const std::string& ruta) {
 }
 
 // A child with its own environment, its standard input closed and its two output streams in
-// files of its own. The destructor kills it if it still runs.
+// files of its own.
 class Proceso {
   public:
     Proceso(const std::vector<std::string>& argumentos,
@@ -72,10 +72,12 @@ class Proceso {
         posix_spawn_file_actions_destroy(&acciones);
     }
 
+    // A child still running is asked to end, so that Xvfb can take its lock and socket away
+    // with it; Esperar kills it if it will not.
     ~Proceso() {
-        if (pid > 0 && estado < 0) {
-            kill(pid, SIGKILL);
-            waitpid(pid, nullptr, 0);
+        if (Vivo()) {
+            kill(pid, SIGTERM);
+            Esperar(3000);
         }
         std::string orden = "rm -rf '" + carpeta + "'";
         if (system(orden.c_str()) != 0) {
