@@ -195,12 +195,12 @@ TEST_F(Partida, AMillionRandomFramesKeepTheGameWhole) {
         LeerEventos(evento, fin);
         std::string fallo = Incumplido();
         ASSERT_EQ(fallo, "") << "after the drain, seed " << semilla << " frame " << fotograma;
-        const int antes = LongitudSerpiente;
+        const int rumbo = Direccion;
         Avanzar();
         fallo = Incumplido();
         ASSERT_EQ(fallo, "") << "after the advance, seed " << semilla << " frame " << fotograma;
-        if (LongitudSerpiente < antes || (antes == 0 && Direccion == 0))
-            partidas += LongitudSerpiente < antes;
+        // Only a new game sets the heading back to 0.
+        partidas += rumbo != 0 && Direccion == 0;
         const int tras = LongitudSerpiente;
         Comer();
         fallo = Incumplido();
