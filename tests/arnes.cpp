@@ -201,21 +201,27 @@ void Juego::PedirCierre() {
     XSync(pantalla, False);
 }
 
-// The head is the white cell that was not white a look before; a lone cell back in the middle
-// is a new game, standing still.
-void Piloto::Paso(Juego& juego, const Vista& v) {
+std::pair<int, int> SeguirCabeza(const Vista& anterior, const Vista& v,
+                                 std::pair<int, int> cabeza) {
     const auto blancas = v.Donde('b');
-    if (blancas.size() == 1) {
-        const auto c = blancas[0];
-        const bool vecina = abs(c.first - cabeza.first) + abs(c.second - cabeza.second) <= 1;
-        if (c == std::make_pair(16, 12) && (!vecina || anterior.Contar('b') > 1))
-            rumbo = 0;
-        cabeza = c;
-    } else if (anterior.valida()) {
+    if (blancas.size() == 1)
+        return blancas[0];
+    if (anterior.valida())
         for (auto c : blancas)
             if (anterior.filas[c.second][c.first] != 'b')
                 cabeza = c;
-    }
+    return cabeza;
+}
+
+// A lone cell back in the middle, not next to where the head was, is a new game, standing
+// still.
+void Piloto::Paso(Juego& juego, const Vista& v) {
+    const auto nueva = SeguirCabeza(anterior, v, cabeza);
+    const bool vecina = abs(nueva.first - cabeza.first) + abs(nueva.second - cabeza.second) <= 1;
+    if (v.Contar('b') == 1 && nueva == std::make_pair(16, 12) &&
+        (!vecina || anterior.Contar('b') > 1))
+        rumbo = 0;
+    cabeza = nueva;
     anterior = v;
     const auto manzanas = v.Donde('v');
     if (manzanas.size() != 1)

@@ -83,6 +83,10 @@ template <class Prueba> Vista Juego::MirarHasta(Prueba prueba, int milisegundos)
     return v;
 }
 
+// Follows the head from one look to the next: the white cell that was not white before, or the
+// only white cell there is; where no frame has passed, where it was.
+std::pair<int, int> SeguirCabeza(const Vista& anterior, const Vista& v, std::pair<int, int> cabeza);
+
 // Steers by what the window shows: across to the apple's column, then along it.
 class Piloto {
   public:

@@ -47,15 +47,6 @@ class Extremo : public ::testing::TestWithParam<Implementacion> {
         FAIL() << "three games in a row began with the apple under the head";
     }
 
-    static std::pair<int, int> Cabeza(const Vista& v, std::pair<int, int> antes) {
-        // The head is the white cell next to where it was; with one cell, the only one.
-        for (auto c : v.Donde('b'))
-            if (abs(c.first - antes.first) + abs(c.second - antes.second) == 1)
-                return c;
-        auto blancas = v.Donde('b');
-        return blancas.size() == 1 ? blancas[0] : std::make_pair(-1, -1);
-    }
-
     // The generous wait is for a game run under valgrind.
     void ExpectFinLimpio() {
         EXPECT_EQ(juego->Hijo().Esperar(60000), 0) << "the game should end with status 0";
@@ -96,6 +87,7 @@ TEST_P(Extremo, MovesOneCellPerFrameAtThePaceAndDiesAtTheWall) {
     juego->Pulsar(XK_Right);
     std::vector<Reloj::time_point> cambios;
     std::pair<int, int> cabeza{16, 12};
+    Vista anterior = inicio;
     int mayor = 16;
     bool izquierda = false;
     const auto limite = Reloj::now() + std::chrono::seconds(10);
@@ -103,7 +95,8 @@ TEST_P(Extremo, MovesOneCellPerFrameAtThePaceAndDiesAtTheWall) {
         const auto antes = Reloj::now();
         const Vista v = juego->Mirar();
         const auto momento = antes + (Reloj::now() - antes) / 2;
-        const auto nueva = Cabeza(v, cabeza);
+        const auto nueva = SeguirCabeza(anterior, v, cabeza);
+        anterior = v;
         if (nueva == cabeza)
             continue;
         if (nueva == std::make_pair(16, 12) && juego->Titulo() == "Vorma -- Puntos: 0" &&
