@@ -12,20 +12,20 @@ static void Teclear(SDLKey tecla, bool& fin) {
         fin = true;
         break;
     case SDLK_UP:
-        if (Direccion != 3)
-            Direccion = 1;
+        if (Direccion != Abajo)
+            Direccion = Arriba;
         break;
     case SDLK_DOWN:
-        if (Direccion != 1)
-            Direccion = 3;
+        if (Direccion != Arriba)
+            Direccion = Abajo;
         break;
     case SDLK_LEFT:
-        if (Direccion != 2)
-            Direccion = 4;
+        if (Direccion != Derecha)
+            Direccion = Izquierda;
         break;
     case SDLK_RIGHT:
-        if (Direccion != 4)
-            Direccion = 2;
+        if (Direccion != Izquierda)
+            Direccion = Derecha;
         break;
     default:
         break;

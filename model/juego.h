@@ -18,12 +18,15 @@ struct Cuadro : SDL_Rect {
     }
 };
 
+// Heading codes, clockwise from up: a heading's opposite differs from it by 2.
+enum { Quieta = 0, Arriba = 1, Derecha = 2, Abajo = 3, Izquierda = 4 };
+
 // The window is the board; both the video mode and the rules are sized by these.
 constexpr int ResolucionX = 640;
 constexpr int ResolucionY = 480;
 
 extern int LongitudSerpiente; // index of the last cell, not the cell count
-extern int Direccion;         // 0 none, 1 up, 2 right, 3 down, 4 left
+extern int Direccion;         // one of the heading codes above
 extern int Control;           // set while a newly placed apple lies on the body
 extern SDL_Rect Ultimo;       // where the last cell stood before the latest body shift
 extern int Puntos;

@@ -22,7 +22,7 @@ void ColocarManzana() {
 // Ultimo and Control carry over from the ended game; the apple is not checked against the head.
 void Iniciar() {
     LongitudSerpiente = 0;
-    Direccion = 0;
+    Direccion = Quieta;
     Puntos = 0;
     EscribirTitulo();
     Serpiente.clear();
@@ -44,16 +44,16 @@ static void DesplazarCuerpo() {
 static void MoverCabeza() {
     Cuadro& cabeza = Serpiente[0];
     switch (Direccion) {
-    case 1:
+    case Arriba:
         cabeza.y = static_cast<Sint16>(cabeza.y - cabeza.h);
         break;
-    case 2:
+    case Derecha:
         cabeza.x = static_cast<Sint16>(cabeza.x + cabeza.w);
         break;
-    case 3:
+    case Abajo:
         cabeza.y = static_cast<Sint16>(cabeza.y + cabeza.h);
         break;
-    case 4:
+    case Izquierda:
         cabeza.x = static_cast<Sint16>(cabeza.x - cabeza.w);
         break;
     }
@@ -67,7 +67,7 @@ static bool FueraDelTablero(const Cuadro& cabeza) {
 // The walls and the body are tested even while the serpent stands still. A death resets
 // LongitudSerpiente to 0, which ends the body loop: at most one new game per frame.
 void Avanzar() {
-    if (Direccion != 0) {
+    if (Direccion != Quieta) {
         Ultimo.x = Serpiente[LongitudSerpiente].x;
         Ultimo.y = Serpiente[LongitudSerpiente].y;
         DesplazarCuerpo();

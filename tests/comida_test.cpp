@@ -4,33 +4,16 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <set>
 
 namespace {
 
-const unsigned Semilla = 5;
-
-class Comida : public ::testing::Test {
-  protected:
-    void SetUp() override {
-        srand(Semilla);
-        Control = 0;
-        Ultimo = SDL_Rect{};
-    }
-    static void ExpectManzanaFueraDelCuerpo() {
-        EXPECT_EQ(Manzana.x % 20, 0);
-        EXPECT_EQ(Manzana.y % 20, 0);
-        EXPECT_LE(Manzana.x, 600);
-        EXPECT_LE(Manzana.y, 440);
-        for (int j = 1; j <= LongitudSerpiente; j++)
-            EXPECT_EQ(Colision(Manzana, Serpiente[j]), 0) << "apple on cell " << j;
-        EXPECT_EQ(Control, 0);
-    }
-};
+using Comida = Tablero;
 
 TEST_F(Comida, AnAppleOnANeighbouringCellIsNotEaten) {
     for (auto [mx, my] : Celdas{{340, 240}, {300, 240}, {320, 220}, {320, 260}, {340, 260}}) {
-        PonerPartida({{320, 240}, {300, 240}}, 2, mx, my);
+        PonerPartida({{320, 240}, {300, 240}}, Derecha, mx, my);
         Comer();
         EXPECT_EQ(LeerSerpiente(), (Celdas{{320, 240}, {300, 240}}));
         EXPECT_EQ(Puntos, 10);
@@ -38,11 +21,11 @@ TEST_F(Comida, AnAppleOnANeighbouringCellIsNotEaten) {
         EXPECT_EQ(Manzana.x, mx);
         EXPECT_EQ(Manzana.y, my);
     }
-    EXPECT_EQ(TiradasDesde(Semilla), 0);
+    EXPECT_EQ(Tiradas(), 0);
 }
 
 TEST_F(Comida, GrowsAtTheTailsOldPlaceAndScores) {
-    PonerPartida({{300, 240}}, 2, 320, 240);
+    PonerPartida({{300, 240}}, Derecha, 320, 240);
     Avanzar();
     Comer();
     EXPECT_EQ(LeerSerpiente(), (Celdas{{320, 240}, {300, 240}}));
@@ -55,7 +38,7 @@ TEST_F(Comida, GrowsAtTheTailsOldPlaceAndScores) {
 }
 
 TEST_F(Comida, EachAppleAddsACellAndTenPoints) {
-    PonerPartida({{100, 100}}, 2);
+    PonerPartida({{100, 100}}, Derecha);
     for (int n = 1; n <= 5; n++) {
         Manzana.x = static_cast<Sint16>(Serpiente[0].x + 20);
         Manzana.y = Serpiente[0].y;
@@ -80,7 +63,7 @@ TEST_F(Comida, DrawsAgainUntilTheAppleIsOffTheBody) {
             celdas.emplace_back(x, y);
             cuerpo.insert({x, y});
         }
-    PonerPartida(celdas, 0, 620, 0);
+    PonerPartida(celdas, Quieta, 620, 0);
     srand(Semilla);
     int intentos = 0;
     std::pair<int, int> esperada;
@@ -94,13 +77,13 @@ TEST_F(Comida, DrawsAgainUntilTheAppleIsOffTheBody) {
     Comer();
 
     EXPECT_EQ(PosicionManzana(), esperada);
-    EXPECT_EQ(TiradasDesde(Semilla), 2 * intentos);
+    EXPECT_EQ(Tiradas(), 2 * intentos);
     ExpectManzanaFueraDelCuerpo();
 }
 
 // Without a heading nothing wrote Ultimo in this frame: the new cell goes where it points.
 TEST_F(Comida, StandingStillGrowsAtTheLastSavedPlace) {
-    PonerPartida({{320, 240}}, 0, 320, 240);
+    PonerPartida({{320, 240}}, Quieta, 320, 240);
     Ultimo.x = 0;
     Ultimo.y = 0;
     Comer();
@@ -113,7 +96,7 @@ TEST_F(Comida, StandingStillGrowsAtTheLastSavedPlace) {
 // the new cell takes the old game's tail place.
 TEST_F(Comida, ANewGameCanEatItsFirstAppleInTheFrameItStarts) {
     const unsigned semilla = SemillaConManzanaEnElCentro();
-    PonerPartida({{620, 100}, {600, 100}, {580, 100}}, 2, 0, 0);
+    PonerPartida({{620, 100}, {600, 100}, {580, 100}}, Derecha, 0, 0);
     srand(semilla);
     Avanzar();
     ASSERT_EQ(LongitudSerpiente, 0);
@@ -126,41 +109,122 @@ TEST_F(Comida, ANewGameCanEatItsFirstAppleInTheFrameItStarts) {
     ExpectManzanaFueraDelCuerpo();
 }
 
-// Every candidate cell but one is body, with further cells beyond the candidate region: the
-// apple must find the one free cell.
-TEST_F(Comida, FindsTheLastFreeCandidateCell) {
-    Celdas celdas{{620, 460}};
+using Celda = std::pair<int, int>;
+
+// The 31 x 23 cells the apple may be placed on, but the ones named.
+Celdas Candidatas(std::initializer_list<Celda> sin = {}) {
+    Celdas celdas;
     for (int x = 0; x <= 600; x += 20)
         for (int y = 0; y <= 440; y += 20)
-            if (!(x == 600 && y == 440))
+            if (std::find(sin.begin(), sin.end(), Celda{x, y}) == sin.end())
                 celdas.emplace_back(x, y);
-    for (int y = 0; y < 460; y += 20)
-        celdas.emplace_back(620, y);
-    ASSERT_GT(celdas.size(), 713u);
-    PonerPartida(celdas, 0, 620, 460);
+    return celdas;
+}
+
+Celdas Juntar(std::initializer_list<Celdas> partes) {
+    Celdas todas;
+    for (const Celdas& p : partes)
+        todas.insert(todas.end(), p.begin(), p.end());
+    return todas;
+}
+
+Celdas Fila(int y, int hastaX) {
+    Celdas celdas;
+    for (int x = 0; x <= hastaX; x += 20)
+        celdas.emplace_back(x, y);
+    return celdas;
+}
+
+Celdas Columna(int x, int hastaY) {
+    Celdas celdas;
+    for (int y = 0; y <= hastaY; y += 20)
+        celdas.emplace_back(x, y);
+    return celdas;
+}
+
+// Crowded boards, the head first and on the apple it eats; the new cell takes Ultimo's place.
+// Either a new game starts with no placement tried, or the apple lands on the one free cell.
+struct Abarrotado {
+    const char* nombre;
+    Celdas celdas;
+    Celda ultimo;
+    bool nuevaPartida;
+    Celda manzana;
+};
+
+void PrintTo(const Abarrotado& a, std::ostream* os) {
+    *os << a.nombre;
+}
+
+const Celda Libre{300, 200};
+
+std::vector<Abarrotado> Abarrotados() {
+    return {
+        {"exactly_713_body_cells_cover_every_candidate",
+         Juntar({{{620, 460}}, Candidatas({{0, 0}})}),
+         {0, 0},
+         true,
+         {}},
+        {"cell_1_alone_blocks_the_last_candidate",
+         Juntar({{{620, 460}, Libre}, Candidatas({Libre})}),
+         {620, 440},
+         true,
+         {}},
+        {"the_new_last_cell_alone_blocks_the_last_candidate",
+         Juntar({{{620, 460}}, Candidatas({Libre}), Columna(620, 440)}),
+         Libre,
+         true,
+         {}},
+        {"one_free_candidate_with_body_in_the_last_row_and_column",
+         Juntar({{{620, 460}}, Candidatas({Libre}), Fila(460, 600), Columna(620, 440)}),
+         {620, 440},
+         false,
+         Libre},
+        {"the_only_free_candidate_lies_under_the_head",
+         Juntar({{Libre}, Candidatas({Libre}), Columna(620, 440)}),
+         {620, 460},
+         false,
+         Libre},
+        {"stacked_cells_count_once",
+         Juntar({{{620, 460}}, Candidatas({Libre}), Celdas(40, {0, 0})}),
+         {620, 440},
+         false,
+         Libre},
+    };
+}
+
+class ComidaAbarrotada : public Comida, public ::testing::WithParamInterface<Abarrotado> {};
+
+TEST_P(ComidaAbarrotada, StartsANewGameOrFindsTheOneFreeCell) {
+    const Abarrotado& a = GetParam();
+    PonerPartida(a.celdas, Quieta, a.celdas[0].first, a.celdas[0].second);
+    Ultimo.x = static_cast<Sint16>(a.ultimo.first);
+    Ultimo.y = static_cast<Sint16>(a.ultimo.second);
     Comer();
-    EXPECT_EQ(Manzana.x, 600);
-    EXPECT_EQ(Manzana.y, 440);
-    EXPECT_EQ(LongitudSerpiente, static_cast<int>(celdas.size()));
+    if (a.nuevaPartida) {
+        ExpectNuevaPartida();
+        return;
+    }
+    EXPECT_EQ(LongitudSerpiente, static_cast<int>(a.celdas.size()));
+    EXPECT_EQ(LeerSerpiente().back(), a.ultimo);
+    EXPECT_EQ(PosicionManzana(), a.manzana);
     ExpectManzanaFueraDelCuerpo();
 }
 
-// No candidate cell is left for the apple: the player has won and a new game starts.
-TEST_F(Comida, AFullBoardStartsANewGame) {
-    Celdas celdas{{620, 460}};
-    for (int x = 0; x <= 600; x += 20)
-        for (int y = 0; y <= 440; y += 20)
-            celdas.emplace_back(x, y);
-    PonerPartida(celdas, 2, 620, 460);
+INSTANTIATE_TEST_SUITE_P(Tableros, ComidaAbarrotada, ::testing::ValuesIn(Abarrotados()),
+                         [](const auto& info) { return std::string(info.param.nombre); });
+
+// Only the cells behind the head keep the apple away: a first draw under the head stands.
+TEST_F(Comida, TheNewAppleMayLandUnderTheHead) {
+    const Celda cabeza = SiguienteCandidata();
+    const Celda cuello{cabeza.first < 600 ? cabeza.first + 20 : cabeza.first - 20, cabeza.second};
+    PonerPartida({cabeza, cuello}, Quieta, cabeza.first, cabeza.second);
+    Ultimo.x = 620;
+    Ultimo.y = 460;
     srand(Semilla);
     Comer();
-    EXPECT_EQ(LeerSerpiente(), (Celdas{{320, 240}}));
-    EXPECT_EQ(LongitudSerpiente, 0);
-    EXPECT_EQ(Direccion, 0);
-    EXPECT_EQ(Puntos, 0);
-    EXPECT_STREQ(Titulo, "Vorma -- Puntos: 0");
-    EXPECT_EQ(Control, 0);
-    EXPECT_EQ(TiradasDesde(Semilla), 2);
+    EXPECT_EQ(PosicionManzana(), cabeza);
+    EXPECT_EQ(Tiradas(), 2) << "the first draw should have been taken";
 }
 
 } // namespace

@@ -10,7 +10,7 @@
 TEST(EstadoInicial, IsZeroedWithOnlyTheAppleConstructed) {
     EXPECT_TRUE(Serpiente.empty());
     EXPECT_EQ(LongitudSerpiente, 0);
-    EXPECT_EQ(Direccion, 0);
+    EXPECT_EQ(Direccion, Quieta);
     EXPECT_EQ(Control, 0);
     EXPECT_EQ(Puntos, 0);
     EXPECT_EQ(Ultimo.x, 0);

@@ -11,7 +11,7 @@
 namespace {
 
 TEST(Iniciar, LeavesOneStillCellInTheMiddleWhateverCameBefore) {
-    PonerPartida({{600, 40}, {580, 40}, {560, 40}}, 4, 100, 100);
+    PonerPartida({{600, 40}, {580, 40}, {560, 40}}, Izquierda, 100, 100);
     Ultimo.x = 560;
     Ultimo.y = 60;
     Control = 0;
@@ -25,7 +25,7 @@ TEST(Iniciar, LeavesOneStillCellInTheMiddleWhateverCameBefore) {
     EXPECT_EQ(Serpiente[0].w, 20);
     EXPECT_EQ(Serpiente[0].h, 20);
     EXPECT_EQ(LongitudSerpiente, 0);
-    EXPECT_EQ(Direccion, 0);
+    EXPECT_EQ(Direccion, Quieta);
     EXPECT_EQ(Puntos, 0);
     EXPECT_STREQ(Titulo, "Vorma -- Puntos: 0");
     EXPECT_EQ(PosicionManzana(), manzana);

@@ -21,7 +21,7 @@ class Partida : public VentanaFicticia {
 };
 
 TEST_F(Partida, TwoPressesInOneFrameTurnALongSerpentIntoItself) {
-    PonerPartida({{300, 100}, {280, 100}, {260, 100}}, 2, 0, 0);
+    PonerPartida({{300, 100}, {280, 100}, {260, 100}}, Derecha, 0, 0);
     ASSERT_TRUE(Empujar(Tecla(SDLK_UP)));
     ASSERT_TRUE(Empujar(Tecla(SDLK_LEFT)));
     bool fin = false;
@@ -32,7 +32,7 @@ TEST_F(Partida, TwoPressesInOneFrameTurnALongSerpentIntoItself) {
 }
 
 TEST_F(Partida, TheFrameThatEndsTheGameStillUsesItsArrows) {
-    PonerPartida({{300, 100}}, 2, 0, 0);
+    PonerPartida({{300, 100}}, Derecha, 0, 0);
     ASSERT_TRUE(Empujar(Tecla(SDLK_ESCAPE)));
     ASSERT_TRUE(Empujar(Tecla(SDLK_UP)));
     bool fin = false;
@@ -66,7 +66,7 @@ std::string Incumplido() {
         fallo << "caption '" << Titulo << "'; ";
     if (Control != 0)
         fallo << "Control " << Control << "; ";
-    if (Direccion < 0 || Direccion > 4)
+    if (Direccion < Quieta || Direccion > Izquierda)
         fallo << "heading " << Direccion << "; ";
     if (Ultimo.w != 0 || Ultimo.h != 0 || Ultimo.x % 20 || Ultimo.y % 20)
         fallo << "Ultimo " << Ultimo.x << "," << Ultimo.y << "," << Ultimo.w << "," << Ultimo.h
@@ -153,7 +153,7 @@ class Jugador {
         long mejorValor = 1L << 40;
         for (int d = 0; d < 4; d++) {
             const int x = cabeza.x + dx[d], y = cabeza.y + dy[d];
-            if (Direccion != 0 && (d + 2) % 4 == Direccion - 1)
+            if (Direccion != Quieta && (d + 2) % 4 == Direccion - Arriba)
                 continue;
             if (x < 0 || x > 620 || y < 0 || y > 460 || !libre[y / 20][x / 20])
                 continue;
@@ -200,7 +200,7 @@ TEST_F(Partida, AMillionRandomFramesKeepTheGameWhole) {
         fallo = Incumplido();
         ASSERT_EQ(fallo, "") << "after the advance, seed " << semilla << " frame " << fotograma;
         // Only a new game sets the heading back to 0.
-        partidas += rumbo != 0 && Direccion == 0;
+        partidas += rumbo != Quieta && Direccion == Quieta;
         const int tras = LongitudSerpiente;
         Comer();
         fallo = Incumplido();

@@ -5,6 +5,8 @@
 
 #include "juego.h"
 
+#include <gtest/gtest.h>
+
 #include <cstdlib>
 #include <utility>
 #include <vector>
@@ -66,5 +68,39 @@ inline unsigned SemillaConManzanaEnElCentro() {
             return s;
     }
 }
+
+// Every case of the rules starts from a seeded generator, so that a new game shows as two draws
+// taken, and with the carry-over state that no game start resets cleared.
+class Tablero : public ::testing::Test {
+  protected:
+    static constexpr unsigned Semilla = 11;
+    void SetUp() override {
+        srand(Semilla);
+        Control = 0;
+        Ultimo = SDL_Rect{};
+    }
+    static int Tiradas() {
+        return TiradasDesde(Semilla);
+    }
+    // A new game, started once since the seed: its two draws, and nothing drawn after them.
+    static void ExpectNuevaPartida() {
+        EXPECT_EQ(LeerSerpiente(), (Celdas{{320, 240}}));
+        EXPECT_EQ(LongitudSerpiente, 0);
+        EXPECT_EQ(Direccion, Quieta);
+        EXPECT_EQ(Puntos, 0);
+        EXPECT_STREQ(Titulo, "Vorma -- Puntos: 0");
+        EXPECT_EQ(Control, 0);
+        EXPECT_EQ(Tiradas(), 2);
+    }
+    static void ExpectManzanaFueraDelCuerpo() {
+        EXPECT_EQ(Manzana.x % 20, 0);
+        EXPECT_EQ(Manzana.y % 20, 0);
+        EXPECT_LE(Manzana.x, 600);
+        EXPECT_LE(Manzana.y, 440);
+        for (int j = 1; j <= LongitudSerpiente; j++)
+            EXPECT_EQ(Colision(Manzana, Serpiente[j]), 0) << "apple on cell " << j;
+        EXPECT_EQ(Control, 0);
+    }
+};
 
 #endif

@@ -20,33 +20,45 @@ void PrintTo(const Pulsaciones& p, std::ostream* os) {
     *os << p.nombre;
 }
 
-const SDL_Event Arriba = Tecla(SDLK_UP), Abajo = Tecla(SDLK_DOWN), Izquierda = Tecla(SDLK_LEFT),
-                Derecha = Tecla(SDLK_RIGHT), Escape = Tecla(SDLK_ESCAPE);
+const SDL_Event Sube = Tecla(SDLK_UP), Baja = Tecla(SDLK_DOWN), Izq = Tecla(SDLK_LEFT),
+                Der = Tecla(SDLK_RIGHT), Escape = Tecla(SDLK_ESCAPE);
 
 const Pulsaciones casos[] = {
-    {"empty_queue", 2, {}, 2, false},
-    {"up_from_still", 0, {Arriba}, 1, false},
-    {"right_from_still", 0, {Derecha}, 2, false},
-    {"down_from_still", 0, {Abajo}, 3, false},
-    {"left_from_still", 0, {Izquierda}, 4, false},
-    {"same_heading", 2, {Derecha}, 2, false},
-    {"up_refused_heading_down", 3, {Arriba}, 3, false},
-    {"down_refused_heading_up", 1, {Abajo}, 1, false},
-    {"left_refused_heading_right", 2, {Izquierda}, 2, false},
-    {"right_refused_heading_left", 4, {Derecha}, 4, false},
-    {"up_then_left_turns_back", 2, {Arriba, Izquierda}, 4, false},
-    {"left_refused_then_up", 2, {Izquierda, Arriba}, 1, false},
-    {"last_accepted_arrow_wins", 0, {Arriba, Derecha, Abajo}, 3, false},
-    {"arrow_with_modifiers", 1, {Tecla(SDLK_LEFT, SDL_KEYDOWN, KMOD_LSHIFT)}, 4, false},
-    {"arrow_with_control", 1, {Tecla(SDLK_RIGHT, SDL_KEYDOWN, KMOD_RCTRL)}, 2, false},
-    {"release_ignored", 1, {Tecla(SDLK_LEFT, SDL_KEYUP)}, 1, false},
-    {"other_keys_ignored", 1, {Tecla(SDLK_a), Tecla(SDLK_SPACE), Tecla(SDLK_KP8)}, 1, false},
-    {"other_events_ignored", 1, {Evento(SDL_MOUSEMOTION), Evento(SDL_ACTIVEEVENT)}, 1, false},
-    {"escape_ends", 2, {Escape}, 2, true},
-    {"close_request_ends", 2, {Evento(SDL_QUIT)}, 2, true},
-    {"escape_release_does_not_end", 2, {Tecla(SDLK_ESCAPE, SDL_KEYUP)}, 2, false},
-    {"arrow_after_escape_still_steers", 2, {Escape, Arriba}, 1, true},
-    {"several_ends_act_as_one", 0, {Escape, Evento(SDL_QUIT), Escape, Derecha}, 2, true},
+    {"empty_queue", Derecha, {}, Derecha, false},
+    {"up_from_still", Quieta, {Sube}, Arriba, false},
+    {"right_from_still", Quieta, {Der}, Derecha, false},
+    {"down_from_still", Quieta, {Baja}, Abajo, false},
+    {"left_from_still", Quieta, {Izq}, Izquierda, false},
+    {"same_heading", Derecha, {Der}, Derecha, false},
+    {"up_refused_heading_down", Abajo, {Sube}, Abajo, false},
+    {"down_refused_heading_up", Arriba, {Baja}, Arriba, false},
+    {"left_refused_heading_right", Derecha, {Izq}, Derecha, false},
+    {"right_refused_heading_left", Izquierda, {Der}, Izquierda, false},
+    {"up_then_left_turns_back", Derecha, {Sube, Izq}, Izquierda, false},
+    {"left_refused_then_up", Derecha, {Izq, Sube}, Arriba, false},
+    {"last_accepted_arrow_wins", Quieta, {Sube, Der, Baja}, Abajo, false},
+    {"arrow_with_modifiers",
+     Arriba,
+     {Tecla(SDLK_LEFT, SDL_KEYDOWN, KMOD_LSHIFT)},
+     Izquierda,
+     false},
+    {"arrow_with_control", Arriba, {Tecla(SDLK_RIGHT, SDL_KEYDOWN, KMOD_RCTRL)}, Derecha, false},
+    {"release_ignored", Arriba, {Tecla(SDLK_LEFT, SDL_KEYUP)}, Arriba, false},
+    {"other_keys_ignored",
+     Arriba,
+     {Tecla(SDLK_a), Tecla(SDLK_SPACE), Tecla(SDLK_KP8)},
+     Arriba,
+     false},
+    {"other_events_ignored",
+     Arriba,
+     {Evento(SDL_MOUSEMOTION), Evento(SDL_ACTIVEEVENT)},
+     Arriba,
+     false},
+    {"escape_ends", Derecha, {Escape}, Derecha, true},
+    {"close_request_ends", Derecha, {Evento(SDL_QUIT)}, Derecha, true},
+    {"escape_release_does_not_end", Derecha, {Tecla(SDLK_ESCAPE, SDL_KEYUP)}, Derecha, false},
+    {"arrow_after_escape_still_steers", Derecha, {Escape, Sube}, Arriba, true},
+    {"several_ends_act_as_one", Quieta, {Escape, Evento(SDL_QUIT), Escape, Der}, Derecha, true},
 };
 
 class TecladoCasos : public Teclado, public ::testing::WithParamInterface<Pulsaciones> {};
@@ -70,22 +82,22 @@ INSTANTIATE_TEST_SUITE_P(Casos, TecladoCasos, ::testing::ValuesIn(casos),
 TEST_F(Teclado, AnEndFlagOnceRaisedStaysRaised) {
     SDL_Event evento;
     bool fin = true;
-    Direccion = 1;
-    ASSERT_TRUE(Empujar(Derecha));
+    Direccion = Arriba;
+    ASSERT_TRUE(Empujar(Der));
     LeerEventos(evento, fin);
     EXPECT_TRUE(fin);
-    EXPECT_EQ(Direccion, 2);
+    EXPECT_EQ(Direccion, Derecha);
 }
 
 // SDL's queue is bounded; filled to the brim with a close request among arrows, releases and
 // motion, every event is taken and the last accepted arrow rules.
 TEST_F(Teclado, AFullQueueIsDrainedInOneGo) {
     // Down and left are refused right after up and right; tras[k] is the heading after mezcla[k].
-    const SDL_Event mezcla[] = {
-        Arriba, Abajo, Tecla(SDLK_UP, SDL_KEYUP), Evento(SDL_MOUSEMOTION), Derecha, Izquierda};
-    const int tras[] = {1, 1, 1, 1, 2, 2};
+    const SDL_Event mezcla[] = {Sube, Baja, Tecla(SDLK_UP, SDL_KEYUP), Evento(SDL_MOUSEMOTION),
+                                Der,  Izq};
+    const int tras[] = {Arriba, Arriba, Arriba, Arriba, Derecha, Derecha};
     for (int ronda = 0; ronda < 20; ronda++) {
-        Direccion = 0;
+        Direccion = Quieta;
         int flechas = 0;
         bool cierre = false;
         for (;;) {
