@@ -10,6 +10,7 @@
 #include <X11/keysym.h>
 #include <zlib.h>
 
+#include <cstdint>
 #include <cstdio>
 #include <cstring>
 
@@ -158,18 +159,31 @@ std::string Juego::Titulo() {
     return NombreDe(pantalla, ventana);
 }
 
-Vista Juego::Mirar() {
+// Pixels are read straight from the image where it is laid out as 32-bit words in this
+// machine's byte order, as Xvfb's does; XGetPixel is the slow way for anything else.
+Vista Juego::Mirar(int desde, int filas) {
     Vista v;
-    XImage* img = XGetImage(pantalla, ventana, 0, 0, 640, 480, AllPlanes, ZPixmap);
+    XImage* img = XGetImage(pantalla, ventana, 0, desde * 20, 640, static_cast<unsigned>(filas) * 20,
+                            AllPlanes, ZPixmap);
     if (!img)
         return v;
+    const bool directo = img->bits_per_pixel == 32 &&
+                         img->byte_order == (__BYTE_ORDER__ == __ORDER_LITTLE_ENDIAN__ ? LSBFirst
+                                                                                       : MSBFirst);
+    auto pixel = [&](int x, int y) -> unsigned long {
+        if (!directo)
+            return XGetPixel(img, x, y);
+        uint32_t px;
+        memcpy(&px, img->data + static_cast<long>(y) * img->bytes_per_line + x * 4, 4);
+        return px;
+    };
     v.filas.assign(24, std::string(32, ' '));
-    for (int fila = 0; fila < 24; fila++)
+    for (int fila = desde; fila < desde + filas; fila++)
         for (int columna = 0; columna < 32; columna++) {
             char clase = 0;
-            for (int y = fila * 20; y < fila * 20 + 20 && clase != '?'; y++)
+            for (int y = (fila - desde) * 20; y < (fila - desde) * 20 + 20 && clase != '?'; y++)
                 for (int x = columna * 20; x < columna * 20 + 20; x++) {
-                    const char c = Clase(XGetPixel(img, x, y), img);
+                    const char c = Clase(pixel(x, y), img);
                     if (clase == 0)
                         clase = c;
                     else if (c != clase)

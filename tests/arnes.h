@@ -15,7 +15,8 @@ struct _XDisplay;
 using Display = _XDisplay;
 using Window = unsigned long;
 
-// The 32 x 24 cells as the window shows them: 'n' black, 'b' white, 'v' green, '?' other.
+// The 32 x 24 cells as the window shows them: 'n' black, 'b' white, 'v' green, '?' other,
+// ' ' not looked at.
 struct Vista {
     std::vector<std::string> filas;
     bool valida() const {
@@ -58,7 +59,9 @@ class Juego {
     }
     std::pair<int, int> Tamano();
     std::string Titulo();
-    Vista Mirar();
+    // The whole board, or only some rows of it (the others left blank): a narrow look is a
+    // quick one.
+    Vista Mirar(int desde = 0, int filas = 24);
     // Looks until the view satisfies the test, or the time runs out; returns the last view.
     template <class Prueba> Vista MirarHasta(Prueba prueba, int milisegundos);
     void Pulsar(unsigned long keysym);

@@ -9,8 +9,8 @@ namespace {
 class Arranque : public ::testing::TestWithParam<Implementacion> {
   protected:
     void SetUp() override {
-        if (!Instalada(GetParam()))
-            GTEST_SKIP() << GetParam().carpeta << " is not installed";
+        if (const std::string falta = Falta(GetParam()); !falta.empty())
+            GTEST_SKIP() << falta;
     }
     std::map<std::string, std::string> Entorno(std::map<std::string, std::string> extra) {
         extra["LD_LIBRARY_PATH"] = GetParam().carpeta;

@@ -6,7 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <numeric>
+#include <cstdio>
 
 namespace {
 
@@ -26,8 +26,8 @@ std::string Binario() {
 class Extremo : public ::testing::TestWithParam<Implementacion> {
   protected:
     void SetUp() override {
-        if (!Instalada(GetParam()))
-            GTEST_SKIP() << GetParam().carpeta << " is not installed";
+        if (const std::string falta = Falta(GetParam()); !falta.empty())
+            GTEST_SKIP() << falta;
         servidor = std::make_unique<Servidor>();
         ASSERT_TRUE(servidor->Listo()) << "Xvfb did not start";
     }
@@ -80,21 +80,59 @@ TEST_P(Extremo, OpensTheBoardWithOneStillCellInTheMiddleAndOneApple) {
     }
 }
 
+// Timing means something only for a game and a look loop running at full speed.
+std::string SinCronometro() {
+#if defined(__SANITIZE_ADDRESS__) || defined(__SANITIZE_THREAD__)
+    return "built with a sanitizer";
+#else
+    if (getenv("VORMA_ENVOLTORIO"))
+        return std::string("run under ") + getenv("VORMA_ENVOLTORIO");
+    return "";
+#endif
+}
+
+// When one frame's change reached the window: after the start of the last look that did not
+// show it, and before the end of the first look that did.
+struct Cambio {
+    Reloj::time_point desde, hasta;
+};
+
+// Other processes can only make a frame later, never sooner: every frame must take at least
+// the 85 ms wait, and the least delayed of them shows what the game itself adds to it.
+void ExpectRitmo(const std::vector<Cambio>& cambios) {
+    double masCorto = 1e9, masRapido = 1e9;
+    for (size_t k = 0; k + 1 < cambios.size(); k++) {
+        const double alto = Milisegundos(cambios[k + 1].hasta - cambios[k].desde);
+        const double bajo = Milisegundos(cambios[k + 1].desde - cambios[k].hasta);
+        masCorto = std::min(masCorto, alto);
+        masRapido = std::min(masRapido, (alto + bajo) / 2);
+    }
+    ::testing::Test::RecordProperty("fastest_frame_ms", std::to_string(masRapido));
+    ::testing::Test::RecordProperty("shortest_frame_bound_ms", std::to_string(masCorto));
+    EXPECT_GE(masCorto, 84.5) << "a frame took less than the 85 ms wait";
+    EXPECT_LE(masRapido, 95.0) << "even the fastest of " << cambios.size() - 1
+                               << " frames took more than the 85 ms wait and its small work";
+}
+
 // Heading right from the middle: one column per frame up to the last column, a left press on
-// the way refused, then the wall and a new game standing still.
+// the way refused, then the wall and a new game standing still. Only the serpent's row is
+// looked at while it runs, so that each look is short and the pace is timed closely.
 TEST_P(Extremo, MovesOneCellPerFrameAtThePaceAndDiesAtTheWall) {
     ASSERT_NO_FATAL_FAILURE(Empezar());
     juego->Pulsar(XK_Right);
-    std::vector<Reloj::time_point> cambios;
+    std::vector<Cambio> cambios;
     std::pair<int, int> cabeza{16, 12};
     Vista anterior = inicio;
+    auto previa = Reloj::now();
     int mayor = 16;
     bool izquierda = false;
     const auto limite = Reloj::now() + std::chrono::seconds(10);
     while (Reloj::now() < limite) {
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
         const auto antes = Reloj::now();
-        const Vista v = juego->Mirar();
-        const auto momento = antes + (Reloj::now() - antes) / 2;
+        const Vista v = juego->Mirar(12, 1);
+        const Cambio cambio{previa, Reloj::now()};
+        previa = antes;
         const auto nueva = SeguirCabeza(anterior, v, cabeza);
         anterior = v;
         if (nueva == cabeza)
@@ -107,7 +145,7 @@ TEST_P(Extremo, MovesOneCellPerFrameAtThePaceAndDiesAtTheWall) {
             << v.Texto();
         cabeza = nueva;
         mayor = std::max(mayor, cabeza.first);
-        cambios.push_back(momento);
+        cambios.push_back(cambio);
         if (cabeza.first == 20 && !izquierda) {
             juego->Pulsar(XK_Left); // straight back: refused
             izquierda = true;
@@ -115,11 +153,10 @@ TEST_P(Extremo, MovesOneCellPerFrameAtThePaceAndDiesAtTheWall) {
     }
     EXPECT_EQ(mayor, 31) << "the serpent should reach the last column before the wall kills it";
     ASSERT_GE(cambios.size(), 10u);
-    const double periodo =
-        Milisegundos(cambios.back() - cambios.front()) / static_cast<double>(cambios.size() - 1);
-    RecordProperty("period_ms", std::to_string(periodo));
-    EXPECT_GE(periodo, 84.0) << "a frame should wait 85 ms after its flip";
-    EXPECT_LE(periodo, 97.0) << "a frame should take 85 ms plus its own small work";
+    if (const std::string sin = SinCronometro(); sin.empty())
+        ExpectRitmo(cambios);
+    else
+        printf("pace not measured: %s\n", sin.c_str());
 
     // The new game stands still until an arrow.
     const Vista nueva = juego->Mirar();
@@ -130,10 +167,12 @@ TEST_P(Extremo, MovesOneCellPerFrameAtThePaceAndDiesAtTheWall) {
     EXPECT_EQ(juego->Mirar().filas, nueva.filas);
 }
 
-TEST_P(Extremo, EatingTheAppleScoresTenAndGrowsTheSerpent) {
+// Start, steer to the apple, eat, run on into a wall, then Escape: also the run that a
+// valgrind-watched game is put through.
+TEST_P(Extremo, AWholeGameEatsRunsIntoTheWallAndEndsCleanly) {
     ASSERT_NO_FATAL_FAILURE(Empezar());
     Piloto piloto;
-    const auto limite = Reloj::now() + std::chrono::seconds(20);
+    const auto limite = Reloj::now() + std::chrono::seconds(60);
     Vista v = inicio;
     while (Reloj::now() < limite && juego->Titulo() == "Vorma -- Puntos: 0") {
         piloto.Paso(*juego, v);
@@ -145,27 +184,15 @@ TEST_P(Extremo, EatingTheAppleScoresTenAndGrowsTheSerpent) {
     // The caption is set just before the flip, and the flip's pixels may reach the X server a
     // little later than the caption does.
     const Vista tras = juego->MirarHasta(
-        [](const Vista& w) { return w.Contar('b') == 2 && w.Contar('v') == 1; }, 300);
+        [](const Vista& w) { return w.Contar('b') == 2 && w.Contar('v') == 1; }, 2000);
     EXPECT_EQ(tras.Contar('b'), 2) << "the serpent should be two cells long:" << tras.Texto();
     EXPECT_EQ(tras.Contar('v'), 1) << "a new apple should be on the board:" << tras.Texto();
-}
 
-// Start, steer to the apple, eat, run on into a wall, then Escape: the run a sanitized or
-// valgrind-watched game is put through.
-TEST_P(Extremo, AWholeGameEndsCleanly) {
-    ASSERT_NO_FATAL_FAILURE(Empezar());
-    Piloto piloto;
-    const auto limite = Reloj::now() + std::chrono::seconds(60);
-    while (Reloj::now() < limite && juego->Titulo() == "Vorma -- Puntos: 0") {
-        piloto.Paso(*juego, juego->Mirar());
-        std::this_thread::sleep_for(std::chrono::milliseconds(5));
-    }
-    ASSERT_EQ(juego->Titulo(), "Vorma -- Puntos: 10") << "the apple was not reached";
     // No more keys: the serpent runs on in its heading until a wall starts a new game.
     const Vista nueva = juego->MirarHasta(
-        [&](const Vista& v) {
+        [&](const Vista& w) {
             return juego->Titulo() == "Vorma -- Puntos: 0" &&
-                   v.Donde('b') == std::vector<std::pair<int, int>>{{16, 12}};
+                   w.Donde('b') == std::vector<std::pair<int, int>>{{16, 12}};
         },
         30000);
     ASSERT_EQ(nueva.Donde('b'), (std::vector<std::pair<int, int>>{{16, 12}}))

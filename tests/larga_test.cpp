@@ -21,8 +21,8 @@ class Larga : public ::testing::TestWithParam<Implementacion> {};
 
 // VORMA_SEGUNDOS sets how long it plays; three minutes by default.
 TEST_P(Larga, MinutesOfPlayKeepAFlatResidentMemory) {
-    if (!Instalada(GetParam()))
-        GTEST_SKIP() << GetParam().carpeta << " is not installed";
+    if (const std::string falta = Falta(GetParam()); !falta.empty())
+        GTEST_SKIP() << falta;
     const char* dados = getenv("VORMA_SEGUNDOS");
     const int segundos = dados ? atoi(dados) : 180;
     Servidor servidor;

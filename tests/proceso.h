@@ -126,7 +126,7 @@ class Proceso {
 };
 
 // The two SDL 1.2 builds the game runs on: Debian's classic library, and sdl12-compat over
-// SDL 2 when its library folder is named.
+// SDL 2 from the folder of its own that the build found it in (empty when it found none).
 struct Implementacion {
     const char* nombre;
     const char* carpeta;
@@ -138,13 +138,19 @@ inline void PrintTo(const Implementacion& i, std::ostream* os) {
 
 inline const Implementacion Implementaciones[] = {
     {"classic", ""},
-    {"compat", "/usr/lib/x86_64-linux-gnu/sdl12-compat"},
+    {"compat", VORMA_SDL12COMPAT},
 };
 
-// sdl12-compat is an extra package: its cases are skipped where it is missing.
-inline bool Instalada(const Implementacion& i) {
+// sdl12-compat is an extra package: its cases are skipped, saying why, where it is missing.
+inline std::string Falta(const Implementacion& i) {
+    if (std::string(i.nombre) == "classic")
+        return "";
     struct stat st;
-    return !*i.carpeta || stat(i.carpeta, &st) == 0;
+    if (!*i.carpeta)
+        return "sdl12-compat was not found when the tests were built (package libsdl1.2-compat)";
+    if (stat(i.carpeta, &st) != 0)
+        return std::string("sdl12-compat is no longer in ") + i.carpeta;
+    return "";
 }
 
 #endif

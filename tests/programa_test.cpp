@@ -1,0 +1,173 @@
+// programa_test.cpp -- the built game's own sequence of calls, frame by frame, on SDL's dummy
+// driver with a recorder preloaded; and how it ends on a signal
+
+#include "proceso.h"
+
+#include <SDL_keysym.h>
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <set>
+
+namespace {
+
+using Celda = std::pair<int, int>;
+
+std::vector<std::string> Lineas(const std::string& texto) {
+    std::vector<std::string> lineas;
+    std::istringstream s(texto);
+    for (std::string l; std::getline(s, l);)
+        lineas.push_back(l);
+    return lineas;
+}
+
+// The first apple for a seed, as the game's placement draws it from the same C library.
+Celda PrimeraManzana(unsigned semilla) {
+    srand(semilla);
+    const int x = 20 * (rand() % 31);
+    const int y = 20 * (rand() % 23);
+    return {x, y};
+}
+
+std::string Rectangulo(Celda c, const char* color) {
+    return "SDL_FillRect " + std::to_string(c.first) + " " + std::to_string(c.second) + " 20 20 " +
+           color;
+}
+
+// One frame as the game must make it: the drain's polls, then the board, the caption, the
+// flip and the wait.
+void Fotograma(std::vector<std::string>& log, const std::vector<std::string>& eventos,
+               const std::vector<Celda>& serpiente, Celda manzana, int puntos) {
+    for (const std::string& e : eventos)
+        log.push_back("SDL_PollEvent " + e);
+    log.push_back("SDL_PollEvent 0");
+    log.push_back("SDL_MapRGB 0 0 0");
+    log.push_back("SDL_FillRect NULL 0x000000");
+    for (Celda c : serpiente) {
+        log.push_back("SDL_MapRGB 255 255 255");
+        log.push_back(Rectangulo(c, "0xffffff"));
+    }
+    log.push_back("SDL_MapRGB 0 255 0");
+    log.push_back(Rectangulo(manzana, "0x00ff00"));
+    log.push_back("SDL_WM_SetCaption \"Vorma -- Puntos: " + std::to_string(puntos) + "\" NULL");
+    log.push_back("SDL_Flip");
+    log.push_back("SDL_Delay 85");
+}
+
+class Programa : public ::testing::TestWithParam<Implementacion> {
+  protected:
+    void SetUp() override {
+        if (const std::string falta = Falta(GetParam()); !falta.empty())
+            GTEST_SKIP() << falta;
+        char plantilla[] = "/tmp/vorma-registro-XXXXXX";
+        carpeta = mkdtemp(plantilla);
+    }
+    void TearDown() override {
+        if (!carpeta.empty())
+            std::system(("rm -rf '" + carpeta + "'").c_str());
+    }
+    std::unique_ptr<Proceso> Lanzar(std::map<std::string, std::string> extra) {
+        extra["LD_PRELOAD"] = VORMA_REGISTRO;
+        extra["LD_LIBRARY_PATH"] = GetParam().carpeta;
+        extra["SDL_VIDEODRIVER"] = "dummy";
+        extra["SDL_AUDIODRIVER"] = "dummy";
+        extra["DISPLAY"] = "";
+        extra["VORMA_REGISTRO"] = Registro();
+        // A sanitized game would refuse a library preloaded ahead of its runtime.
+        const char* asan = getenv("ASAN_OPTIONS");
+        extra["ASAN_OPTIONS"] = std::string(asan ? asan : "") + ":verify_asan_link_order=0";
+        unlink(Registro().c_str());
+        return std::make_unique<Proceso>(std::vector<std::string>{VORMA_BINARIO, "--ignored"},
+                                         extra);
+    }
+    std::string Registro() const {
+        return carpeta + "/registro";
+    }
+    std::string carpeta;
+};
+
+// Still for two frames, then right, a refused left, up, and Escape with a left in the same
+// drain: each accepted arrow moves the head in the advance of the very frame it came in.
+TEST_P(Programa, StartsUpThenRunsTheFourPhasesOfEveryFrameInOrder) {
+    const std::vector<Celda> cabezas = {{320, 240}, {320, 240}, {340, 240},
+                                        {360, 240}, {360, 220}, {340, 220}};
+    const std::string k = "keydown ";
+    const std::vector<std::vector<std::string>> eventos = {
+        {},
+        {},
+        {k + std::to_string(SDLK_RIGHT)},
+        {k + std::to_string(SDLK_LEFT)},
+        {k + std::to_string(SDLK_UP)},
+        {k + std::to_string(SDLK_ESCAPE), k + std::to_string(SDLK_LEFT)},
+    };
+    const std::string guion = "2:275,3:276,4:273,5:27,5:276";
+
+    // Two clock readings with different first apples off the serpent's path: the seed must be
+    // the time, read once.
+    std::vector<unsigned> horas;
+    std::set<Celda> vistas;
+    for (unsigned hora = 1767225600; horas.size() < 2; hora++) {
+        const Celda m = PrimeraManzana(hora);
+        if (std::find(cabezas.begin(), cabezas.end(), m) == cabezas.end() && !vistas.count(m)) {
+            horas.push_back(hora);
+            vistas.insert(m);
+        }
+    }
+    for (unsigned hora : horas) {
+        SCOPED_TRACE("time " + std::to_string(hora));
+        const Celda manzana = PrimeraManzana(hora);
+        std::vector<std::string> esperado = {"time NULL", "srand " + std::to_string(hora),
+                                             "SDL_Init 0x20", "atexit SDL_Quit",
+                                             "SDL_SetVideoMode 640 480 32 0x40000001"};
+        for (size_t f = 0; f < cabezas.size(); f++)
+            Fotograma(esperado, eventos[f], {cabezas[f]}, manzana, 0);
+        esperado.push_back("SDL_Quit");
+
+        auto juego = Lanzar({{"VORMA_HORA", std::to_string(hora)}, {"VORMA_GUION", guion}});
+        EXPECT_EQ(juego->Esperar(20000), 0) << "Escape should end the game with status 0";
+        EXPECT_EQ(juego->Salida(), "");
+        EXPECT_EQ(juego->Errores(), "");
+        const std::vector<std::string> log = Lineas(LeerArchivo(Registro()));
+        for (size_t i = 0; i < std::max(log.size(), esperado.size()); i++) {
+            const std::string hay = i < log.size() ? log[i] : "(nothing)";
+            const std::string toca = i < esperado.size() ? esperado[i] : "(nothing)";
+            ASSERT_EQ(hay, toca) << "call " << i << " of the game's run differs";
+        }
+    }
+}
+
+// SDL turns SIGINT and SIGTERM into a close request: the frame that drains it runs to its end,
+// and the game ends with status 0, as after Escape.
+TEST_P(Programa, ASignalToEndIsACloseRequest) {
+    for (const int senal : {SIGINT, SIGTERM}) {
+        SCOPED_TRACE(strsignal(senal));
+        auto juego = Lanzar({{"VORMA_ESPERA_REAL", "1"}, {"VORMA_LIMITE", "1000"}});
+        std::vector<std::string> log;
+        for (int i = 0; i < 1000; i++) {
+            log = Lineas(LeerArchivo(Registro()));
+            if (std::count(log.begin(), log.end(), "SDL_Flip") >= 2)
+                break;
+            std::this_thread::sleep_for(std::chrono::milliseconds(10));
+        }
+        ASSERT_GE(std::count(log.begin(), log.end(), "SDL_Flip"), 2) << "the game did not start";
+        kill(juego->Pid(), senal);
+        EXPECT_EQ(juego->Esperar(5000), 0) << "the signal should end the game with status 0";
+        EXPECT_EQ(juego->Salida(), "");
+        EXPECT_EQ(juego->Errores(), "");
+        log = Lineas(LeerArchivo(Registro()));
+        const auto quit = std::find(log.begin(), log.end(), "SDL_PollEvent quit");
+        ASSERT_NE(quit, log.end()) << "the drain never saw a close request";
+        const std::vector<std::string> cola(quit + 1, log.end());
+        ASSERT_GE(cola.size(), 3u);
+        EXPECT_EQ(cola[cola.size() - 3], "SDL_Flip") << "the last frame should be drawn";
+        EXPECT_EQ(cola[cola.size() - 2], "SDL_Delay 85");
+        EXPECT_EQ(cola.back(), "SDL_Quit");
+        EXPECT_EQ(std::count(cola.begin(), cola.end(), "SDL_Flip"), 1)
+            << "the loop should stop after the frame that drained the request";
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Sdl, Programa, ::testing::ValuesIn(Implementaciones),
+                         [](const auto& info) { return std::string(info.param.nombre); });
+
+} // namespace
