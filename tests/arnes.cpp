@@ -163,13 +163,13 @@ std::string Juego::Titulo() {
 // machine's byte order, as Xvfb's does; XGetPixel is the slow way for anything else.
 Vista Juego::Mirar(int desde, int filas) {
     Vista v;
-    XImage* img = XGetImage(pantalla, ventana, 0, desde * 20, 640, static_cast<unsigned>(filas) * 20,
-                            AllPlanes, ZPixmap);
+    XImage* img = XGetImage(pantalla, ventana, 0, desde * 20, 640,
+                            static_cast<unsigned>(filas) * 20, AllPlanes, ZPixmap);
     if (!img)
         return v;
-    const bool directo = img->bits_per_pixel == 32 &&
-                         img->byte_order == (__BYTE_ORDER__ == __ORDER_LITTLE_ENDIAN__ ? LSBFirst
-                                                                                       : MSBFirst);
+    const bool directo =
+        img->bits_per_pixel == 32 &&
+        img->byte_order == (__BYTE_ORDER__ == __ORDER_LITTLE_ENDIAN__ ? LSBFirst : MSBFirst);
     auto pixel = [&](int x, int y) -> unsigned long {
         if (!directo)
             return XGetPixel(img, x, y);

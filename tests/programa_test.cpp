@@ -73,9 +73,11 @@ class Programa : public ::testing::TestWithParam<Implementacion> {
         extra["SDL_AUDIODRIVER"] = "dummy";
         extra["DISPLAY"] = "";
         extra["VORMA_REGISTRO"] = Registro();
-        // A sanitized game would refuse a library preloaded ahead of its runtime.
+        // A sanitized game would refuse a library preloaded ahead of its runtime. Its leaks are
+        // memcheck's to find: LeakSanitizer cannot name what sdl12-compat leaves at exit.
         const char* asan = getenv("ASAN_OPTIONS");
-        extra["ASAN_OPTIONS"] = std::string(asan ? asan : "") + ":verify_asan_link_order=0";
+        extra["ASAN_OPTIONS"] =
+            std::string(asan ? asan : "") + ":verify_asan_link_order=0:detect_leaks=0";
         unlink(Registro().c_str());
         return std::make_unique<Proceso>(std::vector<std::string>{VORMA_BINARIO, "--ignored"},
                                          extra);

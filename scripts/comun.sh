@@ -1,0 +1,31 @@
+# comun.sh -- what the scripts share: configuring a tree quietly, and naming each stage with the
+# time it took. Sourced, not run.
+
+# CMake's progress goes to DIR/configure.log, shown whole only when configuring fails; its
+# notes on what is left out, its warnings and its errors still reach the terminal.
+configurar() {
+    local carpeta=$1
+    shift
+    mkdir -p "$carpeta"
+    if ! cmake -S . -B "$carpeta" "$@" >"$carpeta/configure.log"; then
+        cat "$carpeta/configure.log"
+        echo "configuring $carpeta failed; its log is $carpeta/configure.log"
+        return 1
+    fi
+}
+
+# etapa NAME [WHAT IT DOES AND HOW LONG IT TAKES]: ends the stage before, with its time.
+etapa_nombre=""
+etapa_inicio=$SECONDS
+etapa() {
+    etapa_fin
+    etapa_nombre=$1
+    etapa_inicio=$SECONDS
+    echo "== $1${2:+ -- $2}"
+}
+etapa_fin() {
+    if [ -n "$etapa_nombre" ]; then
+        echo "   $etapa_nombre: $((SECONDS - etapa_inicio)) s"
+    fi
+    etapa_nombre=""
+}
