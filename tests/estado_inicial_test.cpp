@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <cstring>
+#include <new>
 
 // Its own program, so that no other test has started a game before it looks.
 TEST(EstadoInicial, IsZeroedWithOnlyTheAppleConstructed) {
@@ -25,8 +26,12 @@ TEST(EstadoInicial, IsZeroedWithOnlyTheAppleConstructed) {
     EXPECT_EQ(std::strlen(Titulo), 0u);
 }
 
+// Built over storage that holds something else, so that the construction itself must give
+// every field.
 TEST(Cuadro, IsReadAsTheRectangleOfOneCellAtTheOrigin) {
-    Cuadro c;
+    alignas(Cuadro) unsigned char sitio[sizeof(Cuadro)];
+    std::memset(sitio, 0x5a, sizeof sitio);
+    const Cuadro& c = *new (sitio) Cuadro;
     const SDL_Rect& r = c;
     EXPECT_EQ(r.x, 0);
     EXPECT_EQ(r.y, 0);
