@@ -40,3 +40,13 @@ TEST(Cuadro, IsReadAsTheRectangleOfOneCellAtTheOrigin) {
     EXPECT_EQ(Colision(c, SDL_Rect{19, 19, 1, 1}), 1);
     EXPECT_EQ(Colision(c, SDL_Rect{20, 0, 1, 1}), 0);
 }
+
+// The codes are part of the game's state, not just names: clockwise from up, and each
+// heading's opposite two away from it.
+TEST(Direccion, CodesRunClockwiseFromUpWithOppositesTwoApart) {
+    const int codigos[] = {Quieta, Arriba, Derecha, Abajo, Izquierda};
+    for (int i = 0; i < 5; i++)
+        EXPECT_EQ(codigos[i], i);
+    EXPECT_EQ(Abajo - Arriba, 2);
+    EXPECT_EQ(Izquierda - Derecha, 2);
+}
