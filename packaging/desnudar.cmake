@@ -1,9 +1,14 @@
 # desnudar.cmake -- run by CPack on the staged files: strips the program as Debian's dh_strip
-# does, debugging symbols and the .comment and .note sections included.
-file(GLOB_RECURSE programas "${CPACK_TEMPORARY_INSTALL_DIRECTORY}/*/vorma")
-foreach(programa IN LISTS programas)
-  if(NOT IS_DIRECTORY "${programa}")
+# does, debugging symbols and the .comment and .note sections included, and dates every file
+# at SOURCE_DATE_EPOCH so that a rebuild of the same commit gives the same package.
+file(GLOB_RECURSE archivos LIST_DIRECTORIES true "${CPACK_TEMPORARY_INSTALL_DIRECTORY}/*")
+foreach(archivo IN LISTS archivos)
+  if(archivo MATCHES "/(games|bin)/vorma$" AND NOT IS_DIRECTORY "${archivo}")
     execute_process(COMMAND strip --remove-section=.comment --remove-section=.note
-      --strip-unneeded "${programa}" COMMAND_ERROR_IS_FATAL ANY)
+      --strip-unneeded "${archivo}" COMMAND_ERROR_IS_FATAL ANY)
   endif()
 endforeach()
+if(DEFINED ENV{SOURCE_DATE_EPOCH} AND archivos)
+  execute_process(COMMAND touch -h -d @$ENV{SOURCE_DATE_EPOCH} ${archivos}
+    COMMAND_ERROR_IS_FATAL ANY)
+endif()

@@ -7,7 +7,6 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <set>
 
 namespace {
 
@@ -19,14 +18,6 @@ std::vector<std::string> Lineas(const std::string& texto) {
     for (std::string l; std::getline(s, l);)
         lineas.push_back(l);
     return lineas;
-}
-
-// The first apple for a seed, as the game's placement draws it from the same C library.
-Celda PrimeraManzana(unsigned semilla) {
-    srand(semilla);
-    const int x = 20 * (rand() % 31);
-    const int y = 20 * (rand() % 23);
-    return {x, y};
 }
 
 std::string Rectangulo(Celda c, const char* color) {
@@ -88,8 +79,21 @@ class Programa : public ::testing::TestWithParam<Implementacion> {
     std::string carpeta;
 };
 
+// The apple placement's next candidate cell, drawn from the C library as the game draws it.
+Celda Candidata() {
+    const int x = 20 * (rand() % 31);
+    const int y = 20 * (rand() % 23);
+    return {x, y};
+}
+
+struct Recorrido {
+    const char* nombre;
+    bool come; // the first apple lies on the head's first step, and is eaten there
+};
+
 // Still for two frames, then right, a refused left, up, and Escape with a left in the same
 // drain: each accepted arrow moves the head in the advance of the very frame it came in.
+// Run twice, with clock readings that give different first apples: the seed must be the time.
 TEST_P(Programa, StartsUpThenRunsTheFourPhasesOfEveryFrameInOrder) {
     const std::vector<Celda> cabezas = {{320, 240}, {320, 240}, {340, 240},
                                         {360, 240}, {360, 220}, {340, 220}};
@@ -103,26 +107,38 @@ TEST_P(Programa, StartsUpThenRunsTheFourPhasesOfEveryFrameInOrder) {
         {k + std::to_string(SDLK_ESCAPE), k + std::to_string(SDLK_LEFT)},
     };
     const std::string guion = "2:275,3:276,4:273,5:27,5:276";
+    auto enElCamino = [&](Celda c) {
+        return std::find(cabezas.begin(), cabezas.end(), c) != cabezas.end();
+    };
 
-    // Two clock readings with different first apples off the serpent's path: the seed must be
-    // the time, read once.
-    std::vector<unsigned> horas;
-    std::set<Celda> vistas;
-    for (unsigned hora = 1767225600; horas.size() < 2; hora++) {
-        const Celda m = PrimeraManzana(hora);
-        if (std::find(cabezas.begin(), cabezas.end(), m) == cabezas.end() && !vistas.count(m)) {
-            horas.push_back(hora);
-            vistas.insert(m);
+    for (const Recorrido r :
+         {Recorrido{"apple off the path", false}, Recorrido{"apple on the first step", true}}) {
+        SCOPED_TRACE(r.nombre);
+        // A clock reading whose first apple, and the one after it when eaten, suit the run.
+        unsigned hora = 1767225600;
+        Celda primera, segunda;
+        for (;; hora++) {
+            srand(hora);
+            primera = Candidata();
+            if (!r.come && !enElCamino(primera))
+                break;
+            if (r.come && primera == cabezas[2]) {
+                do
+                    segunda = Candidata();
+                while (segunda == cabezas[0]); // the new tail, where the head stood
+                if (!enElCamino(segunda))
+                    break;
+            }
         }
-    }
-    for (unsigned hora : horas) {
-        SCOPED_TRACE("time " + std::to_string(hora));
-        const Celda manzana = PrimeraManzana(hora);
         std::vector<std::string> esperado = {"time NULL", "srand " + std::to_string(hora),
                                              "SDL_Init 0x20", "atexit SDL_Quit",
                                              "SDL_SetVideoMode 640 480 32 0x40000001"};
-        for (size_t f = 0; f < cabezas.size(); f++)
-            Fotograma(esperado, eventos[f], {cabezas[f]}, manzana, 0);
+        for (size_t f = 0; f < cabezas.size(); f++) {
+            if (!r.come || f < 2)
+                Fotograma(esperado, eventos[f], {cabezas[f]}, primera, 0);
+            else // the tail stays put in the frame of the eating, then follows the head
+                Fotograma(esperado, eventos[f], {cabezas[f], cabezas[f - 1]}, segunda, 10);
+        }
         esperado.push_back("SDL_Quit");
 
         auto juego = Lanzar({{"VORMA_HORA", std::to_string(hora)}, {"VORMA_GUION", guion}});
