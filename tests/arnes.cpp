@@ -12,6 +12,7 @@
 
 #include <cstdint>
 #include <cstdio>
+#include <cstdlib>
 #include <cstring>
 
 namespace {
@@ -29,23 +30,6 @@ std::string NombreDe(Display* d, Window w) {
     if (nombre)
         XFree(nombre);
     return texto;
-}
-
-Window Buscar(Display* d, Window w) {
-    XWindowAttributes a;
-    if (XGetWindowAttributes(d, w, &a) && a.map_state == IsViewable &&
-        NombreDe(d, w).rfind("Vorma", 0) == 0)
-        return w;
-    Window raiz, padre, *hijos = nullptr;
-    unsigned n = 0;
-    Window hallada = 0;
-    if (XQueryTree(d, w, &raiz, &padre, &hijos, &n)) {
-        for (unsigned i = 0; i < n && !hallada; i++)
-            hallada = Buscar(d, hijos[i]);
-        if (hijos)
-            XFree(hijos);
-    }
-    return hallada;
 }
 
 char Clase(unsigned long px, const XImage* img) {
@@ -87,32 +71,185 @@ std::string Vista::Texto() const {
     return t;
 }
 
-Servidor::Servidor() {
+namespace {
+
+bool Existe(const char* ruta) {
+    return access(ruta, X_OK) == 0;
+}
+
+// The first window of the tree, below w, whose name begins with the prefix.
+Window BuscarPorNombre(Display* d, Window w, const std::string& prefijo) {
+    XWindowAttributes a;
+    if (XGetWindowAttributes(d, w, &a) && a.map_state == IsViewable &&
+        NombreDe(d, w).rfind(prefijo, 0) == 0)
+        return w;
+    Window raiz, padre, *hijos = nullptr;
+    unsigned n = 0;
+    Window hallada = 0;
+    if (XQueryTree(d, w, &raiz, &padre, &hijos, &n)) {
+        for (unsigned i = 0; i < n && !hallada; i++)
+            hallada = BuscarPorNombre(d, hijos[i], prefijo);
+        if (hijos)
+            XFree(hijos);
+    }
+    return hallada;
+}
+
+bool HayGestor(Display* d) {
+    Atom tipo;
+    int formato;
+    unsigned long n, resto;
+    unsigned char* datos = nullptr;
+    const Atom marca = XInternAtom(d, "_NET_SUPPORTING_WM_CHECK", False);
+    const bool hay = XGetWindowProperty(d, DefaultRootWindow(d), marca, 0, 1, False, XA_WINDOW,
+                                        &tipo, &formato, &n, &resto, &datos) == Success &&
+                     n == 1;
+    if (datos)
+        XFree(datos);
+    return hay;
+}
+
+template <class Prueba> bool EsperarA(Prueba prueba, int milisegundos);
+
+// A manager that has named itself may still be starting, and drops the windows mapped
+// meanwhile: it is ready once it frames a window of ours, tried afresh every half second.
+bool GestorAtiende(Display* d) {
+    const Window raiz = DefaultRootWindow(d);
+    for (int intento = 0; intento < 20; intento++) {
+        const Window prueba = XCreateSimpleWindow(d, raiz, 0, 0, 10, 10, 0, 0, 0);
+        XMapWindow(d, prueba);
+        XSync(d, False);
+        const bool enmarcada = EsperarA(
+            [&] {
+                Window r, padre, *hijos = nullptr;
+                unsigned n = 0;
+                if (!XQueryTree(d, prueba, &r, &padre, &hijos, &n))
+                    return false;
+                if (hijos)
+                    XFree(hijos);
+                return padre != raiz;
+            },
+            500);
+        XDestroyWindow(d, prueba);
+        XSync(d, False);
+        if (enmarcada)
+            return true;
+    }
+    return false;
+}
+
+template <class Prueba> bool EsperarA(Prueba prueba, int milisegundos) {
+    const auto limite = std::chrono::steady_clock::now() + std::chrono::milliseconds(milisegundos);
+    while (!prueba()) {
+        if (std::chrono::steady_clock::now() >= limite)
+            return false;
+        std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    }
+    return true;
+}
+
+} // namespace
+
+std::string FaltaEntorno(const Entorno& e) {
+    const std::string falta = Falta(e.sdl);
+    if (!falta.empty())
+        return falta;
+    if (e.escritorio == Escritorio::Openbox && !Existe("/usr/bin/openbox"))
+        return "openbox is not installed";
+    if (e.escritorio == Escritorio::Openbox && !Existe("/usr/bin/wmctrl"))
+        return "wmctrl is not installed";
+    if ((e.escritorio == Escritorio::Wayland || e.escritorio == Escritorio::Xwayland) &&
+        !Existe("/usr/bin/weston"))
+        return "weston is not installed";
+    if (e.escritorio == Escritorio::Xwayland && !Existe("/usr/bin/Xwayland"))
+        return "xwayland is not installed";
+    return "";
+}
+
+Servidor::Servidor(Escritorio tipo) : escritorio(tipo) {
     XSetErrorHandler(IgnorarError);
     // -displayfd writes the display number it chose to our standard output.
     xvfb = std::make_unique<Proceso>(std::vector<std::string>{"/usr/bin/Xvfb", "-displayfd", "1",
-                                                              "-screen", "0", "1024x768x24",
+                                                              "-screen", "0", "1280x1024x24",
                                                               "-nolisten", "tcp"},
                                      std::map<std::string, std::string>{});
-    for (int i = 0; i < 1000 && xvfb->Vivo(); i++) {
-        const std::string salida = xvfb->Salida();
-        if (!salida.empty() && salida.back() == '\n') {
-            nombre = ":" + salida.substr(0, salida.size() - 1);
-            pantalla = XOpenDisplay(nombre.c_str());
-            return;
-        }
-        std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    EsperarA(
+        [&] {
+            const std::string s = xvfb->Salida();
+            return !xvfb->Vivo() || (!s.empty() && s.back() == '\n');
+        },
+        10000);
+    const std::string s = xvfb->Salida();
+    if (s.empty() || s.back() != '\n')
+        return;
+    nombre = ":" + s.substr(0, s.size() - 1);
+    pantalla = XOpenDisplay(nombre.c_str());
+    if (!pantalla)
+        return;
+    switch (escritorio) {
+    case Escritorio::Xvfb:
+        listo = true;
+        break;
+    case Escritorio::Openbox:
+        gestor = std::make_unique<Proceso>(
+            std::vector<std::string>{"openbox"},
+            std::map<std::string, std::string>{{"DISPLAY", nombre},
+                                               {"XDG_CONFIG_HOME", "/nonexistent"}});
+        listo = EsperarA([&] { return HayGestor(pantalla); }, 10000) && GestorAtiende(pantalla);
+        break;
+    case Escritorio::Wayland:
+    case Escritorio::Xwayland: {
+        // A runtime folder of its own, as a login session would give: private to its owner.
+        char plantilla[] = "/tmp/vorma-wayland-XXXXXX";
+        carpetaWayland = mkdtemp(plantilla);
+        gestor = std::make_unique<Proceso>(
+            std::vector<std::string>{"weston", "--backend=x11-backend.so", "--xwayland",
+                                     "--width=800", "--height=640", "--socket=vorma",
+                                     "--idle-time=0"},
+            std::map<std::string, std::string>{{"DISPLAY", nombre},
+                                               {"XDG_RUNTIME_DIR", carpetaWayland},
+                                               {"WAYLAND_DISPLAY", ""},
+                                               {"WAYLAND_DEBUG", ""}});
+        listo = EsperarA(
+            [&] {
+                // weston names its window in its log, not in the window's WM_NAME.
+                const std::string log = gestor->Errores();
+                const size_t id = log.find(", window id ");
+                if (id != std::string::npos)
+                    salida = strtoul(log.c_str() + id + 12, nullptr, 10);
+                const size_t en = log.find("xserver listening on display ");
+                if (en != std::string::npos)
+                    nombreXwayland = log.substr(en + 29, log.find('\n', en) - en - 29);
+                return (salida && !nombreXwayland.empty()) || !gestor->Vivo();
+            },
+            15000);
+        listo = listo && gestor->Vivo();
+        break;
+    }
     }
 }
 
-Servidor::~Servidor() {
-    if (pantalla)
-        XCloseDisplay(pantalla);
+std::string Servidor::Motivo() const {
+    if (!pantalla)
+        return "Xvfb did not start";
+    if (!gestor)
+        return "";
+    if (!gestor->Vivo())
+        return "the window manager or compositor ended: " + gestor->Errores();
+    return "the window manager or compositor did not come up: " + gestor->Errores();
 }
 
-Juego::Juego(Servidor& servidor, const std::string& binario, const std::string& carpetaSdl,
+Servidor::~Servidor() {
+    gestor.reset();
+    if (pantalla)
+        XCloseDisplay(pantalla);
+    if (!carpetaWayland.empty())
+        std::system(("rm -rf '" + carpetaWayland + "'").c_str());
+}
+
+Juego::Juego(Servidor& servidor_, const std::string& binario, const Implementacion& sdl,
              const std::vector<std::string>& argumentos)
-    : pantalla(servidor.Conexion()) {
+    : servidor(servidor_), pantalla(servidor_.Conexion()) {
     // VORMA_ENVOLTORIO names a command, with its options, to run the game under (valgrind).
     std::vector<std::string> argv;
     if (const char* envoltorio = getenv("VORMA_ENVOLTORIO")) {
@@ -122,48 +259,146 @@ Juego::Juego(Servidor& servidor, const std::string& binario, const std::string& 
     }
     argv.push_back(binario);
     argv.insert(argv.end(), argumentos.begin(), argumentos.end());
-    hijo = std::make_unique<Proceso>(
-        argv, std::map<std::string, std::string>{{"DISPLAY", servidor.Nombre()},
-                                                 {"LD_LIBRARY_PATH", carpetaSdl},
-                                                 {"SDL_VIDEODRIVER", ""},
-                                                 {"SDL_AUDIODRIVER", "dummy"}});
+    std::map<std::string, std::string> entorno{
+        {"LD_LIBRARY_PATH", sdl.carpeta}, {"SDL_VIDEODRIVER", ""}, {"SDL_AUDIODRIVER", "dummy"},
+        {"WAYLAND_DISPLAY", ""},          {"WAYLAND_DEBUG", ""},   {"DISPLAY", servidor.Nombre()}};
+    switch (servidor.Tipo()) {
+    case Escritorio::Xvfb:
+    case Escritorio::Openbox:
+        break;
+    case Escritorio::Xwayland:
+        entorno["DISPLAY"] = servidor.NombreXwayland();
+        entorno["XDG_RUNTIME_DIR"] = servidor.CarpetaWayland();
+        xwayland = XOpenDisplay(servidor.NombreXwayland().c_str());
+        break;
+    case Escritorio::Wayland:
+        // No X server to fall back on; the protocol log is where the caption can be read.
+        entorno["DISPLAY"] = "";
+        entorno["WAYLAND_DISPLAY"] = "vorma";
+        entorno["XDG_RUNTIME_DIR"] = servidor.CarpetaWayland();
+        entorno["SDL_VIDEODRIVER"] = "wayland";
+        entorno["WAYLAND_DEBUG"] = "client";
+        break;
+    }
+    hijo = std::make_unique<Proceso>(argv, entorno);
+}
+
+Juego::~Juego() {
+    hijo.reset();
+    if (xwayland)
+        XCloseDisplay(xwayland);
+}
+
+// On a compositor's output the board is found by its one white cell, the head at column 16,
+// row 12 of a new game; the board must then read as black, white and green cells only.
+bool Juego::BuscarTablero() {
+    XWindowAttributes a;
+    if (!XGetWindowAttributes(pantalla, servidor.Salida(), &a))
+        return false;
+    XImage* img = XGetImage(pantalla, servidor.Salida(), 0, 0, static_cast<unsigned>(a.width),
+                            static_cast<unsigned>(a.height), AllPlanes, ZPixmap);
+    if (!img)
+        return false;
+    auto blanco = [&](int x, int y) { return Clase(XGetPixel(img, x, y), img) == 'b'; };
+    bool hallado = false;
+    for (int y = 241; y + 240 <= a.height && !hallado; y += 19)
+        for (int x = 321; x + 320 <= a.width && !hallado; x++) {
+            if (!blanco(x, y))
+                continue;
+            int x0 = x, y0 = y;
+            while (x0 > 0 && blanco(x0 - 1, y))
+                x0--;
+            while (y0 > 0 && blanco(x, y0 - 1))
+                y0--;
+            bool celda = x0 >= 320 && y0 >= 240;
+            for (int j = 0; j < 20 && celda; j++)
+                for (int i = 0; i < 20 && celda; i++)
+                    celda = blanco(x0 + i, y0 + j);
+            if (celda && !blanco(x0 + 20, y0) && !blanco(x0, y0 + 20)) {
+                ox = x0 - 320;
+                oy = y0 - 240;
+                hallado = true;
+            }
+            x = x0 + 20;
+        }
+    XDestroyImage(img);
+    if (!hallado)
+        return false;
+    fuente = servidor.Salida();
+    const Vista v = Mirar();
+    if (!v.valida() || v.Contar('?') != 0 || v.Contar('b') < 1) {
+        fuente = 0;
+        return false;
+    }
+    return true;
 }
 
 bool Juego::EsperarVentana(int milisegundos) {
-    const auto limite = std::chrono::steady_clock::now() + std::chrono::milliseconds(milisegundos);
-    while (!ventana && std::chrono::steady_clock::now() < limite && hijo->Vivo()) {
-        ventana = Buscar(pantalla, DefaultRootWindow(pantalla));
-        if (!ventana)
-            std::this_thread::sleep_for(std::chrono::milliseconds(10));
-    }
-    if (!ventana)
+    const bool compositor =
+        servidor.Tipo() == Escritorio::Wayland || servidor.Tipo() == Escritorio::Xwayland;
+    const bool hallada = EsperarA(
+        [&] {
+            if (!hijo->Vivo())
+                return true;
+            if (xwayland && !ventana)
+                ventana = BuscarPorNombre(xwayland, DefaultRootWindow(xwayland), "Vorma");
+            else if (!compositor && !ventana)
+                ventana = BuscarPorNombre(pantalla, DefaultRootWindow(pantalla), "Vorma");
+            if (!compositor)
+                return ventana != 0;
+            return (ventana || servidor.Tipo() == Escritorio::Wayland) &&
+                   Titulo().rfind("Vorma", 0) == 0 && BuscarTablero();
+        },
+        milisegundos);
+    if (!hallada || !hijo->Vivo())
         return false;
-    // Keys go to the focused window; the pointer goes inside it as well, since a focused
-    // parent hands key presses to the child under the pointer.
-    XWindowAttributes a;
-    XGetWindowAttributes(pantalla, ventana, &a);
-    XWarpPointer(pantalla, None, ventana, 0, 0, 0, 0, a.width / 2, a.height / 2);
-    XSetInputFocus(pantalla, ventana, RevertToPointerRoot, CurrentTime);
+    if (!compositor) {
+        fuente = ventana;
+        // Keys go to the focused window; the pointer goes inside it as well, since a focused
+        // parent hands key presses to the child under the pointer.
+        XWindowAttributes a;
+        XGetWindowAttributes(pantalla, ventana, &a);
+        XWarpPointer(pantalla, None, ventana, 0, 0, 0, 0, a.width / 2, a.height / 2);
+        XSetInputFocus(pantalla, ventana, RevertToPointerRoot, CurrentTime);
+    } else {
+        // Keys reach the compositor through its window, and it hands them to the game's.
+        XWarpPointer(pantalla, None, fuente, 0, 0, 0, 0, ox + 320, oy + 240);
+        XSetInputFocus(pantalla, fuente, RevertToPointerRoot, CurrentTime);
+    }
     XSync(pantalla, False);
     return true;
 }
 
 std::pair<int, int> Juego::Tamano() {
+    Display* d = xwayland ? xwayland : pantalla;
     XWindowAttributes a;
-    if (!XGetWindowAttributes(pantalla, ventana, &a))
+    if (!ventana || !XGetWindowAttributes(d, ventana, &a))
         return {0, 0};
     return {a.width, a.height};
 }
 
 std::string Juego::Titulo() {
-    return NombreDe(pantalla, ventana);
+    if (ventana)
+        return NombreDe(xwayland ? xwayland : pantalla, ventana);
+    // A Wayland client's caption: the last title it gave the compositor, from its protocol log.
+    const std::string log = hijo->Errores();
+    const std::string marca = "set_title(\"";
+    for (size_t en = log.find(marca, leido); en != std::string::npos; en = log.find(marca, en)) {
+        en += marca.size();
+        const size_t fin = log.find("\")", en);
+        if (fin == std::string::npos)
+            break;
+        titulo = log.substr(en, fin - en);
+        leido = fin;
+    }
+    return titulo;
 }
 
 // Pixels are read straight from the image where it is laid out as 32-bit words in this
 // machine's byte order, as Xvfb's does; XGetPixel is the slow way for anything else.
 Vista Juego::Mirar(int desde, int filas) {
     Vista v;
-    XImage* img = XGetImage(pantalla, ventana, 0, desde * 20, 640,
+    XImage* img = XGetImage(pantalla, fuente, ox, oy + desde * 20, 640,
                             static_cast<unsigned>(filas) * 20, AllPlanes, ZPixmap);
     if (!img)
         return v;
@@ -202,17 +437,51 @@ void Juego::Pulsar(unsigned long keysym) {
     XSync(pantalla, False);
 }
 
-// What a window manager sends when the player closes the window.
-void Juego::PedirCierre() {
+int Juego::PuntosDeBarra() {
+    if (!fuente || fuente == ventana || oy < 12)
+        return 0;
+    // The output's bottom left corner shows the desktop's background.
+    XWindowAttributes a;
+    XGetWindowAttributes(pantalla, fuente, &a);
+    XImage* fondo = XGetImage(pantalla, fuente, 2, a.height - 3, 1, 1, AllPlanes, ZPixmap);
+    XImage* barra = XGetImage(pantalla, fuente, ox, oy - 12, 640, 1, AllPlanes, ZPixmap);
+    int propios = 0;
+    if (fondo && barra) {
+        const unsigned long alFondo = XGetPixel(fondo, 0, 0) & 0xffffff;
+        for (int i = 0; i < 640; i++) {
+            const unsigned long px = XGetPixel(barra, i, 0) & 0xffffff;
+            propios += px != alFondo && px != 0;
+        }
+    }
+    if (fondo)
+        XDestroyImage(fondo);
+    if (barra)
+        XDestroyImage(barra);
+    return propios;
+}
+
+bool Juego::PedirCierre() {
+    if (!ventana)
+        return false;
+    Display* d = xwayland ? xwayland : pantalla;
     XEvent e{};
     e.xclient.type = ClientMessage;
     e.xclient.window = ventana;
-    e.xclient.message_type = XInternAtom(pantalla, "WM_PROTOCOLS", False);
+    e.xclient.message_type = XInternAtom(d, "WM_PROTOCOLS", False);
     e.xclient.format = 32;
-    e.xclient.data.l[0] = static_cast<long>(XInternAtom(pantalla, "WM_DELETE_WINDOW", False));
+    e.xclient.data.l[0] = static_cast<long>(XInternAtom(d, "WM_DELETE_WINDOW", False));
     e.xclient.data.l[1] = CurrentTime;
-    XSendEvent(pantalla, ventana, False, NoEventMask, &e);
-    XSync(pantalla, False);
+    XSendEvent(d, ventana, False, NoEventMask, &e);
+    XSync(d, False);
+    return true;
+}
+
+bool Juego::CerrarConGestor() {
+    if (servidor.Tipo() != Escritorio::Openbox)
+        return false;
+    // wmctrl asks the manager by _NET_CLOSE_WINDOW, and the manager asks the game.
+    Proceso wmctrl({"wmctrl", "-F", "-c", Titulo()}, {{"DISPLAY", servidor.Nombre()}});
+    return wmctrl.Esperar(10000) == 0;
 }
 
 std::pair<int, int> SeguirCabeza(const Vista& anterior, const Vista& v,

@@ -27,13 +27,42 @@ struct Vista {
     std::string Texto() const;
 };
 
-// Xvfb on a display number it picks itself.
+// Where a player runs the game: a bare X server, one with a window manager, or a Wayland
+// compositor nested in an X server, with the game as its own Wayland client (sdl12-compat) or
+// through the compositor's Xwayland (classic SDL).
+enum class Escritorio { Xvfb, Openbox, Wayland, Xwayland };
+
+struct Entorno {
+    const char* nombre;
+    Escritorio escritorio;
+    Implementacion sdl;
+};
+
+inline void PrintTo(const Entorno& e, std::ostream* os) {
+    *os << e.nombre;
+}
+
+// Every SDL build in every place it is played in: classic SDL speaks X11 only, so it meets
+// Wayland through Xwayland; sdl12-compat's SDL 2 is a Wayland client of its own.
+inline const Entorno Entornos[] = {
+    {"classic", Escritorio::Xvfb, Implementaciones[0]},
+    {"compat", Escritorio::Xvfb, Implementaciones[1]},
+    {"openbox_classic", Escritorio::Openbox, Implementaciones[0]},
+    {"openbox_compat", Escritorio::Openbox, Implementaciones[1]},
+    {"xwayland_classic", Escritorio::Xwayland, Implementaciones[0]},
+    {"wayland_compat", Escritorio::Wayland, Implementaciones[1]},
+};
+
+// What an environment lacks on this machine, or nothing.
+std::string FaltaEntorno(const Entorno& e);
+
+// Xvfb on a display number it picks itself, with a window manager or a compositor in it.
 class Servidor {
   public:
-    Servidor();
+    explicit Servidor(Escritorio escritorio = Escritorio::Xvfb);
     ~Servidor();
     bool Listo() const {
-        return pantalla != nullptr;
+        return pantalla != nullptr && listo;
     }
     const std::string& Nombre() const {
         return nombre;
@@ -41,19 +70,41 @@ class Servidor {
     Display* Conexion() const {
         return pantalla;
     }
+    Escritorio Tipo() const {
+        return escritorio;
+    }
+    // The compositor's window in the X server, which shows its whole output.
+    Window Salida() const {
+        return salida;
+    }
+    const std::string& CarpetaWayland() const {
+        return carpetaWayland;
+    }
+    // The Xwayland display the compositor starts for X clients.
+    const std::string& NombreXwayland() const {
+        return nombreXwayland;
+    }
+    // What went wrong while starting, for the failure message.
+    std::string Motivo() const;
 
   private:
-    std::unique_ptr<Proceso> xvfb;
-    std::string nombre;
+    Escritorio escritorio;
+    std::unique_ptr<Proceso> xvfb, gestor;
+    std::string nombre, carpetaWayland, nombreXwayland;
     Display* pantalla = nullptr;
+    Window salida = 0;
+    bool listo = false;
 };
 
-// The game, started in a server and found by its caption.
+// The game, started in a server and found by its caption, or on a compositor's output by its
+// board.
 class Juego {
   public:
-    Juego(Servidor& servidor, const std::string& binario, const std::string& carpetaSdl,
+    Juego(Servidor& servidor, const std::string& binario, const Implementacion& sdl,
           const std::vector<std::string>& argumentos = {});
+    ~Juego();
     bool EsperarVentana(int milisegundos);
+    // The game's own X window, in the X server or in Xwayland; 0 for a Wayland client.
     Window Ventana() const {
         return ventana;
     }
@@ -65,15 +116,32 @@ class Juego {
     // Looks until the view satisfies the test, or the time runs out; returns the last view.
     template <class Prueba> Vista MirarHasta(Prueba prueba, int milisegundos);
     void Pulsar(unsigned long keysym);
-    void PedirCierre();
+    // What a window manager sends when the player closes the window; false where there is no
+    // X window to send it to.
+    bool PedirCierre();
+    // The window manager's own close, as a pager or a title bar button asks for it.
+    bool CerrarConGestor();
+    // On a compositor's output: how many pixels of the row just above the board are neither
+    // the desktop's background nor black, as a title bar's would be.
+    int PuntosDeBarra();
+    // Where the board lies in the window that shows it.
+    std::pair<int, int> Origen() const {
+        return {ox, oy};
+    }
     Proceso& Hijo() {
         return *hijo;
     }
 
   private:
+    bool BuscarTablero();
+    Servidor& servidor;
     Display* pantalla;
+    Display* xwayland = nullptr;
     std::unique_ptr<Proceso> hijo;
-    Window ventana = 0;
+    Window ventana = 0, fuente = 0;
+    int ox = 0, oy = 0;
+    size_t leido = 0;
+    std::string titulo;
 };
 
 template <class Prueba> Vista Juego::MirarHasta(Prueba prueba, int milisegundos) {

@@ -22,22 +22,38 @@ std::string Binario() {
     return otro ? otro : VORMA_BINARIO;
 }
 
-// A fresh server and the game in it for every case, so that the cases can run side by side.
-class Extremo : public ::testing::TestWithParam<Implementacion> {
+// A fresh server, with its window manager or compositor, and the game in it for every case.
+class Extremo : public ::testing::TestWithParam<Entorno> {
   protected:
     void SetUp() override {
-        if (const std::string falta = Falta(GetParam()); !falta.empty())
+        if (const std::string falta = FaltaEntorno(GetParam()); !falta.empty())
             GTEST_SKIP() << falta;
-        servidor = std::make_unique<Servidor>();
-        ASSERT_TRUE(servidor->Listo()) << "Xvfb did not start";
+        servidor = std::make_unique<Servidor>(GetParam().escritorio);
+        ASSERT_TRUE(servidor->Listo()) << servidor->Motivo();
+    }
+    // The game's own window in an X server, where its pixels come straight from it.
+    bool VentanaPropia() const {
+        return GetParam().escritorio == Escritorio::Xvfb ||
+               GetParam().escritorio == Escritorio::Openbox;
     }
 
     // The game as a player first sees it. The apple lands under the head at start once in 713
     // games, and is eaten at once; such a game is started again a second later, with a new seed.
+    // Each game gets a server of its own: a window manager or compositor may still show the
+    // last one's window for a while.
     void Empezar(const std::vector<std::string>& argumentos = {}) {
         for (int intento = 0; intento < 3; intento++) {
-            juego = std::make_unique<Juego>(*servidor, Binario(), GetParam().carpeta, argumentos);
-            ASSERT_TRUE(juego->EsperarVentana(30000)) << "no window with the game's caption";
+            if (usado) {
+                juego.reset();
+                servidor = std::make_unique<Servidor>(GetParam().escritorio);
+                ASSERT_TRUE(servidor->Listo()) << servidor->Motivo();
+            }
+            usado = true;
+            juego = std::make_unique<Juego>(*servidor, Binario(), GetParam().sdl, argumentos);
+            ASSERT_TRUE(juego->EsperarVentana(30000))
+                << "no window with the game's caption; the game "
+                << (juego->Hijo().Vivo() ? "still runs" : "has ended")
+                << ", its errors: " << juego->Hijo().Errores().substr(0, 2000);
             inicio = juego->MirarHasta([](const Vista& v) { return v.Contar('v') == 1; }, 3000);
             if (juego->Titulo() == "Vorma -- Puntos: 0")
                 return;
@@ -47,15 +63,25 @@ class Extremo : public ::testing::TestWithParam<Implementacion> {
         FAIL() << "three games in a row began with the apple under the head";
     }
 
-    // The generous wait is for a game run under valgrind.
+    // The generous wait is for a game run under valgrind. A Wayland client's error stream
+    // holds the protocol log the caption is read from, and nothing else.
     void ExpectFinLimpio() {
         EXPECT_EQ(juego->Hijo().Esperar(60000), 0) << "the game should end with status 0";
         EXPECT_EQ(juego->Hijo().Salida(), "") << "a normal run prints nothing";
-        EXPECT_EQ(juego->Hijo().Errores(), "") << "a normal run prints nothing";
+        std::string errores = juego->Hijo().Errores();
+        if (GetParam().escritorio == Escritorio::Wayland) {
+            std::istringstream lineas(errores);
+            errores.clear();
+            for (std::string l; std::getline(lineas, l);)
+                if (l.empty() || l[0] != '[')
+                    errores += l + "\n";
+        }
+        EXPECT_EQ(errores, "") << "a normal run prints nothing";
     }
 
     std::unique_ptr<Servidor> servidor;
     std::unique_ptr<Juego> juego;
+    bool usado = false;
     Vista inicio;
 };
 
@@ -64,7 +90,9 @@ TEST_P(Extremo, OpensTheBoardWithOneStillCellInTheMiddleAndOneApple) {
          {std::vector<std::string>{}, std::vector<std::string>{"--help", "-x", "nivel=9"}}) {
         SCOPED_TRACE(argumentos.empty() ? "no arguments" : "with arguments");
         ASSERT_NO_FATAL_FAILURE(Empezar(argumentos));
-        EXPECT_EQ(juego->Tamano(), std::make_pair(640, 480));
+        if (GetParam().escritorio != Escritorio::Wayland) {
+            EXPECT_EQ(juego->Tamano(), std::make_pair(640, 480));
+        }
         EXPECT_EQ(juego->Titulo(), "Vorma -- Puntos: 0");
         ASSERT_TRUE(inicio.valida());
         EXPECT_EQ(inicio.Donde('b'), (std::vector<std::pair<int, int>>{{16, 12}}))
@@ -153,7 +181,11 @@ TEST_P(Extremo, MovesOneCellPerFrameAtThePaceAndDiesAtTheWall) {
     }
     EXPECT_EQ(mayor, 31) << "the serpent should reach the last column before the wall kills it";
     ASSERT_GE(cambios.size(), 10u);
-    if (const std::string sin = SinCronometro(); sin.empty())
+    // A compositor shows a frame at its own next repaint, which blurs the game's pace.
+    std::string sin = SinCronometro();
+    if (sin.empty() && !VentanaPropia())
+        sin = "drawn through a compositor";
+    if (sin.empty())
         ExpectRitmo(cambios);
     else
         printf("pace not measured: %s\n", sin.c_str());
@@ -201,21 +233,40 @@ TEST_P(Extremo, AWholeGameEatsRunsIntoTheWallAndEndsCleanly) {
     ExpectFinLimpio();
 }
 
-// Escape and a window manager's close request end the game alike.
+// Escape and a close request end the game alike: the request sent as a window manager sends
+// it, and under a real window manager also as the manager's own close.
 TEST_P(Extremo, EscapeOrClosingTheWindowEndsWithStatusZeroAndPrintsNothing) {
-    for (const bool cerrar : {false, true}) {
-        SCOPED_TRACE(cerrar ? "closing the window" : "Escape");
+    enum Fin { Tecla, Peticion, Gestor };
+    for (const Fin fin : {Tecla, Peticion, Gestor}) {
+        SCOPED_TRACE(fin == Tecla ? "Escape" : fin == Peticion ? "close request" : "wmctrl -c");
+        if (fin == Peticion && GetParam().escritorio == Escritorio::Wayland)
+            continue; // no X window to send it to
+        if (fin == Gestor && GetParam().escritorio != Escritorio::Openbox)
+            continue;
         ASSERT_NO_FATAL_FAILURE(Empezar());
-        if (cerrar)
-            juego->PedirCierre();
-        else
+        if (fin == Tecla)
             juego->Pulsar(XK_Escape);
+        else if (fin == Peticion)
+            ASSERT_TRUE(juego->PedirCierre());
+        else
+            ASSERT_TRUE(juego->CerrarConGestor()) << "wmctrl could not close the window";
         ExpectFinLimpio();
         juego.reset();
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(Sdl, Extremo, ::testing::ValuesIn(Implementaciones),
+// On Wayland the caption lives in the title bar that the client draws itself (through
+// libdecor's plugin); without one the score cannot be seen.
+TEST_P(Extremo, AWaylandWindowHasATitleBarShowingTheCaption) {
+    if (GetParam().escritorio != Escritorio::Wayland)
+        GTEST_SKIP() << "only a Wayland client draws its own title bar";
+    ASSERT_NO_FATAL_FAILURE(Empezar());
+    EXPECT_EQ(juego->Titulo(), "Vorma -- Puntos: 0") << "the caption given to the compositor";
+    EXPECT_GT(juego->PuntosDeBarra(), 600)
+        << "no title bar above the window (is libdecor-0-plugin-1-cairo installed?)";
+}
+
+INSTANTIATE_TEST_SUITE_P(Sdl, Extremo, ::testing::ValuesIn(Entornos),
                          [](const auto& info) { return std::string(info.param.nombre); });
 
 } // namespace

@@ -27,7 +27,7 @@ TEST_P(Larga, MinutesOfPlayKeepAFlatResidentMemory) {
     const int segundos = dados ? atoi(dados) : 180;
     Servidor servidor;
     ASSERT_TRUE(servidor.Listo());
-    Juego juego(servidor, VORMA_BINARIO, GetParam().carpeta);
+    Juego juego(servidor, VORMA_BINARIO, GetParam());
     ASSERT_TRUE(juego.EsperarVentana(30000));
 
     // The player steers for the apple and now and then mashes keys; the first tenth of the run
