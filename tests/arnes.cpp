@@ -138,6 +138,18 @@ bool GestorAtiende(Display* d) {
     return false;
 }
 
+bool FondoPintado(Display* d, Window w) {
+    XWindowAttributes a;
+    if (!XGetWindowAttributes(d, w, &a))
+        return false;
+    XImage* img = XGetImage(d, w, 2, a.height - 3, 1, 1, AllPlanes, ZPixmap);
+    if (!img)
+        return false;
+    const bool pintado = (XGetPixel(img, 0, 0) & 0xffffff) != 0;
+    XDestroyImage(img);
+    return pintado;
+}
+
 template <class Prueba> bool EsperarA(Prueba prueba, int milisegundos) {
     const auto limite = std::chrono::steady_clock::now() + std::chrono::milliseconds(milisegundos);
     while (!prueba()) {
@@ -203,8 +215,8 @@ Servidor::Servidor(Escritorio tipo) : escritorio(tipo) {
         char plantilla[] = "/tmp/vorma-wayland-XXXXXX";
         carpetaWayland = mkdtemp(plantilla);
         gestor = std::make_unique<Proceso>(
-            std::vector<std::string>{"weston", "--backend=x11-backend.so", "--xwayland",
-                                     "--width=800", "--height=640", "--socket=vorma",
+            std::vector<std::string>{"weston", "--backend=x11-backend.so", "--use-pixman",
+                                     "--xwayland", "--width=800", "--height=640", "--socket=vorma",
                                      "--idle-time=0"},
             std::map<std::string, std::string>{{"DISPLAY", nombre},
                                                {"XDG_RUNTIME_DIR", carpetaWayland},
@@ -223,7 +235,17 @@ Servidor::Servidor(Escritorio tipo) : escritorio(tipo) {
                 return (salida && !nombreXwayland.empty()) || !gestor->Vivo();
             },
             15000);
-        listo = listo && gestor->Vivo();
+        // Windows are placed and focused by the desktop shell, up once it draws the background.
+        listo = listo && gestor->Vivo() &&
+                EsperarA([&] { return FondoPintado(pantalla, salida); }, 15000);
+        // Xwayland starts with its first client, and its window manager, like any other, may
+        // drop the windows mapped while it starts.
+        if (listo && escritorio == Escritorio::Xwayland) {
+            Display* xw = XOpenDisplay(nombreXwayland.c_str());
+            listo = xw && GestorAtiende(xw);
+            if (xw)
+                XCloseDisplay(xw);
+        }
         break;
     }
     }
@@ -295,6 +317,9 @@ bool Juego::BuscarTablero() {
     XWindowAttributes a;
     if (!XGetWindowAttributes(pantalla, servidor.Salida(), &a))
         return false;
+    // The compositor draws its cursor over whatever lies under it.
+    XWarpPointer(pantalla, None, servidor.Salida(), 0, 0, 0, 0, 1, 1);
+    XSync(pantalla, False);
     XImage* img = XGetImage(pantalla, servidor.Salida(), 0, 0, static_cast<unsigned>(a.width),
                             static_cast<unsigned>(a.height), AllPlanes, ZPixmap);
     if (!img)
@@ -361,9 +386,13 @@ bool Juego::EsperarVentana(int milisegundos) {
         XWarpPointer(pantalla, None, ventana, 0, 0, 0, 0, a.width / 2, a.height / 2);
         XSetInputFocus(pantalla, ventana, RevertToPointerRoot, CurrentTime);
     } else {
-        // Keys reach the compositor through its window, and it hands them to the game's.
-        XWarpPointer(pantalla, None, fuente, 0, 0, 0, 0, ox + 320, oy + 240);
+        // Keys reach the compositor through its window, and it hands them to the game's; a
+        // key pressed before the compositor has taken the focus in is lost. The pointer stays
+        // in a corner of the desktop, where the compositor's cursor hides no cell.
+        XWarpPointer(pantalla, None, fuente, 0, 0, 0, 0, 1, 1);
         XSetInputFocus(pantalla, fuente, RevertToPointerRoot, CurrentTime);
+        XSync(pantalla, False);
+        std::this_thread::sleep_for(std::chrono::milliseconds(500));
     }
     XSync(pantalla, False);
     return true;
@@ -521,9 +550,17 @@ void Piloto::Paso(Juego& juego, const Vista& v) {
     if (reves) // overshot: step aside first
         quiero = (rumbo == XK_Left || rumbo == XK_Right) ? (cabeza.second > 0 ? XK_Up : XK_Down)
                                                          : (cabeza.first > 0 ? XK_Left : XK_Right);
-    if (quiero && quiero != rumbo) {
+    // A compositor busy handing focus over can drop a key: a head that has not moved for five
+    // frames is pressed on again.
+    const auto ahora = std::chrono::steady_clock::now();
+    if (cabeza != quieta) {
+        quieta = cabeza;
+        desde = ahora;
+    }
+    if (quiero && (quiero != rumbo || ahora - desde > std::chrono::milliseconds(450))) {
         juego.Pulsar(quiero);
         rumbo = quiero;
+        desde = ahora;
     }
 }
 

@@ -169,7 +169,8 @@ class Piloto {
 
   private:
     Vista anterior;
-    std::pair<int, int> cabeza{16, 12};
+    std::pair<int, int> cabeza{16, 12}, quieta{16, 12};
+    std::chrono::steady_clock::time_point desde = std::chrono::steady_clock::now();
     unsigned long rumbo = 0;
 };
 

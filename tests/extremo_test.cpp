@@ -50,10 +50,15 @@ class Extremo : public ::testing::TestWithParam<Entorno> {
             }
             usado = true;
             juego = std::make_unique<Juego>(*servidor, Binario(), GetParam().sdl, argumentos);
-            ASSERT_TRUE(juego->EsperarVentana(30000))
-                << "no window with the game's caption; the game "
-                << (juego->Hijo().Vivo() ? "still runs" : "has ended")
-                << ", its errors: " << juego->Hijo().Errores().substr(0, 2000);
+            // A compositor still starting may never show a window: such a game is started
+            // again, with a compositor of its own.
+            const bool otraVez = !VentanaPropia() && intento < 2;
+            const bool vista = juego->EsperarVentana(otraVez ? 20000 : 60000);
+            if (!vista && otraVez)
+                continue;
+            ASSERT_TRUE(vista) << "no window with the game's caption; the game "
+                               << (juego->Hijo().Vivo() ? "still runs" : "has ended")
+                               << ", its errors: " << juego->Hijo().Errores().substr(0, 2000);
             inicio = juego->MirarHasta([](const Vista& v) { return v.Contar('v') == 1; }, 3000);
             if (juego->Titulo() == "Vorma -- Puntos: 0")
                 return;
@@ -148,6 +153,7 @@ void ExpectRitmo(const std::vector<Cambio>& cambios) {
 TEST_P(Extremo, MovesOneCellPerFrameAtThePaceAndDiesAtTheWall) {
     ASSERT_NO_FATAL_FAILURE(Empezar());
     juego->Pulsar(XK_Right);
+    auto pulsada = Reloj::now();
     std::vector<Cambio> cambios;
     std::pair<int, int> cabeza{16, 12};
     Vista anterior = inicio;
@@ -163,8 +169,14 @@ TEST_P(Extremo, MovesOneCellPerFrameAtThePaceAndDiesAtTheWall) {
         previa = antes;
         const auto nueva = SeguirCabeza(anterior, v, cabeza);
         anterior = v;
-        if (nueva == cabeza)
+        if (nueva == cabeza) {
+            // A compositor busy handing focus over can drop the first key.
+            if (cambios.empty() && Reloj::now() - pulsada > std::chrono::seconds(1)) {
+                juego->Pulsar(XK_Right);
+                pulsada = Reloj::now();
+            }
             continue;
+        }
         if (nueva == std::make_pair(16, 12) && juego->Titulo() == "Vorma -- Puntos: 0" &&
             v.Contar('b') == 1 && cabeza.first > 16)
             break; // a new game
