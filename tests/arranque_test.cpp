@@ -13,12 +13,7 @@ class Arranque : public ::testing::TestWithParam<Implementacion> {
             GTEST_SKIP() << falta;
     }
     std::map<std::string, std::string> Entorno(std::map<std::string, std::string> extra) {
-        extra["LD_LIBRARY_PATH"] = GetParam().carpeta;
-        extra["DISPLAY"] = "";
-        // A sanitized game would refuse a library preloaded ahead of its runtime.
-        const char* asan = getenv("ASAN_OPTIONS");
-        extra["ASAN_OPTIONS"] = std::string(asan ? asan : "") + ":verify_asan_link_order=0";
-        return extra;
+        return EntornoPrecargado(GetParam(), std::move(extra));
     }
 };
 

@@ -153,4 +153,17 @@ inline std::string Falta(const Implementacion& i) {
     return "";
 }
 
+// The environment of a built game run with a library preloaded, on one SDL build and with no
+// display: a sanitized game would refuse a library loaded ahead of its runtime. The extra
+// ASan options go after the caller's own.
+inline std::map<std::string, std::string>
+EntornoPrecargado(const Implementacion& sdl, std::map<std::string, std::string> extra,
+                  const std::string& asanExtra = "") {
+    extra["LD_LIBRARY_PATH"] = sdl.carpeta;
+    extra["DISPLAY"] = "";
+    const char* asan = getenv("ASAN_OPTIONS");
+    extra["ASAN_OPTIONS"] = std::string(asan ? asan : "") + ":verify_asan_link_order=0" + asanExtra;
+    return extra;
+}
+
 #endif

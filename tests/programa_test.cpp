@@ -59,19 +59,14 @@ class Programa : public ::testing::TestWithParam<Implementacion> {
     }
     std::unique_ptr<Proceso> Lanzar(std::map<std::string, std::string> extra) {
         extra["LD_PRELOAD"] = VORMA_REGISTRO;
-        extra["LD_LIBRARY_PATH"] = GetParam().carpeta;
         extra["SDL_VIDEODRIVER"] = "dummy";
         extra["SDL_AUDIODRIVER"] = "dummy";
-        extra["DISPLAY"] = "";
         extra["VORMA_REGISTRO"] = Registro();
-        // A sanitized game would refuse a library preloaded ahead of its runtime. Its leaks are
-        // memcheck's to find: LeakSanitizer cannot name what sdl12-compat leaves at exit.
-        const char* asan = getenv("ASAN_OPTIONS");
-        extra["ASAN_OPTIONS"] =
-            std::string(asan ? asan : "") + ":verify_asan_link_order=0:detect_leaks=0";
         unlink(Registro().c_str());
+        // The game's leaks are memcheck's to find: LeakSanitizer cannot name what sdl12-compat
+        // leaves at exit.
         return std::make_unique<Proceso>(std::vector<std::string>{VORMA_BINARIO, "--ignored"},
-                                         extra);
+                                         EntornoPrecargado(GetParam(), extra, ":detect_leaks=0"));
     }
     std::string Registro() const {
         return carpeta + "/registro";
