@@ -425,17 +425,23 @@ std::pair<int, int> Juego::Tamano() {
 std::string Juego::Titulo() {
     if (ventana)
         return NombreDe(xwayland ? xwayland : pantalla, ventana);
-    // A Wayland client's caption: the last title it gave the compositor, from its protocol log.
-    const std::string log = hijo->Errores();
+    // A Wayland client's caption: the last title it gave the compositor, from its protocol
+    // log, read on from where the last look stopped; each message is one line.
+    const std::string nuevo = hijo->Errores(static_cast<std::streamoff>(leido));
+    leido += nuevo.size();
+    pendiente += nuevo;
+    const size_t hasta = pendiente.rfind('\n');
+    if (hasta == std::string::npos)
+        return titulo;
     const std::string marca = "set_title(\"";
-    for (size_t en = log.find(marca, leido); en != std::string::npos; en = log.find(marca, en)) {
+    for (size_t en = pendiente.find(marca); en < hasta; en = pendiente.find(marca, en)) {
         en += marca.size();
-        const size_t fin = log.find("\")", en);
-        if (fin == std::string::npos)
+        const size_t fin = pendiente.find("\")", en);
+        if (fin == std::string::npos || fin > hasta)
             break;
-        titulo = log.substr(en, fin - en);
-        leido = fin;
+        titulo = pendiente.substr(en, fin - en);
     }
+    pendiente.erase(0, hasta + 1);
     return titulo;
 }
 

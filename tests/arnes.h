@@ -140,7 +140,8 @@ class Juego {
     std::unique_ptr<Proceso> hijo;
     Window ventana = 0, fuente = 0;
     int ox = 0, oy = 0;
-    size_t leido = 0;
+    size_t leido = 0;      // bytes of the protocol log read so far
+    std::string pendiente; // the part of its last line not yet ended
     std::string titulo;
 };
 

@@ -21,8 +21,10 @@
 
 extern char** environ;
 
-inline std::string LeerArchivo(const std::string& ruta) {
+// The file from the given byte on.
+inline std::string LeerArchivo(const std::string& ruta, std::streamoff desde = 0) {
     std::ifstream f(ruta, std::ios::binary);
+    f.seekg(desde);
     std::ostringstream s;
     s << f.rdbuf();
     return s.str();
@@ -109,8 +111,8 @@ class Proceso {
     std::string Salida() const {
         return LeerArchivo(carpeta + "/salida");
     }
-    std::string Errores() const {
-        return LeerArchivo(carpeta + "/errores");
+    std::string Errores(std::streamoff desde = 0) const {
+        return LeerArchivo(carpeta + "/errores", desde);
     }
     std::string Carpeta() const {
         return carpeta;
