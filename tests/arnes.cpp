@@ -170,8 +170,7 @@ std::string FaltaEntorno(const Entorno& e) {
         return "openbox is not installed";
     if (e.escritorio == Escritorio::Openbox && !Existe("/usr/bin/wmctrl"))
         return "wmctrl is not installed";
-    const bool compositor =
-        e.escritorio == Escritorio::Wayland || e.escritorio == Escritorio::Xwayland;
+    const bool compositor = EnCompositor(e.escritorio);
     // Nested in a loaded Xvfb, weston still drops key presses now and then: these cases are
     // asked for, not run by default.
     const char* pedido = getenv("VORMA_WAYLAND");
@@ -365,8 +364,7 @@ bool Juego::BuscarTablero() {
 }
 
 bool Juego::EsperarVentana(int milisegundos) {
-    const bool compositor =
-        servidor.Tipo() == Escritorio::Wayland || servidor.Tipo() == Escritorio::Xwayland;
+    const bool compositor = EnCompositor(servidor.Tipo());
     const bool hallada = EsperarA(
         [&] {
             if (!hijo->Vivo())

@@ -32,6 +32,11 @@ struct Vista {
 // through the compositor's Xwayland (classic SDL).
 enum class Escritorio { Xvfb, Openbox, Wayland, Xwayland };
 
+// Where the game's frames reach the X server only through a compositor's output.
+inline bool EnCompositor(Escritorio e) {
+    return e == Escritorio::Wayland || e == Escritorio::Xwayland;
+}
+
 struct Entorno {
     const char* nombre;
     Escritorio escritorio;

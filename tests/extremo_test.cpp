@@ -31,12 +31,6 @@ class Extremo : public ::testing::TestWithParam<Entorno> {
         servidor = std::make_unique<Servidor>(GetParam().escritorio);
         ASSERT_TRUE(servidor->Listo()) << servidor->Motivo();
     }
-    // The game's own window in an X server, where its pixels come straight from it.
-    bool VentanaPropia() const {
-        return GetParam().escritorio == Escritorio::Xvfb ||
-               GetParam().escritorio == Escritorio::Openbox;
-    }
-
     // The game as a player first sees it. The apple lands under the head at start once in 713
     // games, and is eaten at once; such a game is started again a second later, with a new seed.
     // Each game gets a server of its own: a window manager or compositor may still show the
@@ -52,7 +46,7 @@ class Extremo : public ::testing::TestWithParam<Entorno> {
             juego = std::make_unique<Juego>(*servidor, Binario(), GetParam().sdl, argumentos);
             // A compositor still starting may never show a window: such a game is started
             // again, with a compositor of its own.
-            const bool otraVez = !VentanaPropia() && intento < 2;
+            const bool otraVez = EnCompositor(GetParam().escritorio) && intento < 2;
             const bool vista = juego->EsperarVentana(otraVez ? 20000 : 60000);
             if (!vista && otraVez)
                 continue;
@@ -195,7 +189,7 @@ TEST_P(Extremo, MovesOneCellPerFrameAtThePaceAndDiesAtTheWall) {
     ASSERT_GE(cambios.size(), 10u);
     // A compositor shows a frame at its own next repaint, which blurs the game's pace.
     std::string sin = SinCronometro();
-    if (sin.empty() && !VentanaPropia())
+    if (sin.empty() && EnCompositor(GetParam().escritorio))
         sin = "drawn through a compositor";
     if (sin.empty())
         ExpectRitmo(cambios);
