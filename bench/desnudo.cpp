@@ -2,6 +2,8 @@
 
 #include <SDL.h>
 
+#include <cstdlib>
+
 int main(int, char**) {
     if (SDL_Init(SDL_INIT_VIDEO) < 0)
         return 1;

@@ -2,12 +2,14 @@
 # time it took. Sourced, not run.
 
 # CMake's progress goes to DIR/configure.log, shown whole only when configuring fails; its
-# notes on what is left out, its warnings and its errors still reach the terminal.
+# notes on what is left out, its warnings and its errors still reach the terminal. A script
+# that cross-builds sets configurador first (emcmake cmake for the browser).
+configurador=(cmake)
 configurar() {
     local carpeta=$1
     shift
     mkdir -p "$carpeta"
-    if ! cmake -S . -B "$carpeta" "$@" >"$carpeta/configure.log"; then
+    if ! "${configurador[@]}" -S . -B "$carpeta" "$@" >"$carpeta/configure.log"; then
         cat "$carpeta/configure.log"
         echo "configuring $carpeta failed; its log is $carpeta/configure.log"
         return 1
