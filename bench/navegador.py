@@ -91,7 +91,8 @@ def Quieta(navegador, origen, programa, segundos):
     """The browser's CPU share over a run of a page standing still, after 2 s to settle."""
     navegador.get(origen + "/%s.html" % programa)
     time.sleep(2)
-    pids = Descendientes(navegador.service.process.pid)
+    # Chromium's processes, not ChromeDriver's own.
+    pids = Descendientes(navegador.service.process.pid)[1:]
     antes, t0 = Cpu(pids), time.monotonic()
     time.sleep(segundos)
     despues, t1 = Cpu(pids), time.monotonic()
