@@ -335,6 +335,14 @@ class Fin(Pagina):
         finally:
             self.navegador.set_window_size(1000, 800)
 
+    def test_a_page_opened_as_a_file_says_it_has_to_be_served(self):
+        self.navegador.get("file://" + os.path.abspath(os.path.join(CARPETA, "vorma.html")))
+        fallo = self.navegador.find_element(By.ID, "fallo")
+        limite = time.monotonic() + 10
+        while not fallo.is_displayed() and time.monotonic() < limite:
+            time.sleep(0.05)
+        self.assertIn("has to be served", fallo.text)
+
     def test_everything_comes_from_the_page_folder(self):
         fuentes = self.navegador.execute_script(
             "return performance.getEntriesByType('resource').map(e => e.name)")
