@@ -7,6 +7,7 @@
 #include <X11/Xatom.h>
 #include <X11/Xutil.h>
 #include <X11/extensions/XTest.h>
+#include <X11/extensions/record.h>
 #include <X11/keysym.h>
 #include <zlib.h>
 
@@ -14,6 +15,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <sstream>
 
 namespace {
 
@@ -43,6 +45,12 @@ char Clase(unsigned long px, const XImage* img) {
     if (r == 0 && g == 255 && b == 0)
         return 'v';
     return '?';
+}
+
+void ContarPulsacion(XPointer cuenta, XRecordInterceptData* datos) {
+    if (datos->category == XRecordFromServer && datos->data_len > 0 && datos->data[0] == KeyPress)
+        ++*reinterpret_cast<int*>(cuenta);
+    XRecordFreeData(datos);
 }
 
 } // namespace
@@ -171,11 +179,6 @@ std::string FaltaEntorno(const Entorno& e) {
     if (e.escritorio == Escritorio::Openbox && !Existe("/usr/bin/wmctrl"))
         return "wmctrl is not installed";
     const bool compositor = EnCompositor(e.escritorio);
-    // Nested in a loaded Xvfb, weston still drops key presses now and then: these cases are
-    // asked for, not run by default.
-    const char* pedido = getenv("VORMA_WAYLAND");
-    if (compositor && !(pedido && std::string(pedido) == "1"))
-        return "the Wayland cases run with VORMA_WAYLAND=1";
     if (compositor && !Existe("/usr/bin/weston"))
         return "weston is not installed";
     if (e.escritorio == Escritorio::Xwayland && !Existe("/usr/bin/Xwayland"))
@@ -297,6 +300,7 @@ Juego::Juego(Servidor& servidor_, const std::string& binario, const Implementaci
         entorno["DISPLAY"] = servidor.NombreXwayland();
         entorno["XDG_RUNTIME_DIR"] = servidor.CarpetaWayland();
         xwayland = XOpenDisplay(servidor.NombreXwayland().c_str());
+        Grabar();
         break;
     case Escritorio::Wayland:
         // No X server to fall back on; the protocol log is where the caption can be read.
@@ -312,6 +316,12 @@ Juego::Juego(Servidor& servidor_, const std::string& binario, const Implementaci
 
 Juego::~Juego() {
     hijo.reset();
+    if (grabador) {
+        XRecordDisableContext(xwayland, contexto);
+        XRecordFreeContext(xwayland, contexto);
+        XSync(xwayland, False);
+        XCloseDisplay(grabador);
+    }
     if (xwayland)
         XCloseDisplay(xwayland);
 }
@@ -423,24 +433,33 @@ std::pair<int, int> Juego::Tamano() {
 std::string Juego::Titulo() {
     if (ventana)
         return NombreDe(xwayland ? xwayland : pantalla, ventana);
-    // A Wayland client's caption: the last title it gave the compositor, from its protocol
-    // log, read on from where the last look stopped; each message is one line.
+    LeerProtocolo();
+    return titulo;
+}
+
+// A Wayland client's protocol log, read on from where the last look stopped; each message is
+// one line. It gives the last title the game gave the compositor, and how many key presses
+// the compositor has handed the game.
+void Juego::LeerProtocolo() {
     const std::string nuevo = hijo->Errores(static_cast<std::streamoff>(leido));
     leido += nuevo.size();
     pendiente += nuevo;
     const size_t hasta = pendiente.rfind('\n');
     if (hasta == std::string::npos)
-        return titulo;
+        return;
+    std::istringstream lineas(pendiente.substr(0, hasta));
     const std::string marca = "set_title(\"";
-    for (size_t en = pendiente.find(marca); en < hasta; en = pendiente.find(marca, en)) {
-        en += marca.size();
-        const size_t fin = pendiente.find("\")", en);
-        if (fin == std::string::npos || fin > hasta)
-            break;
-        titulo = pendiente.substr(en, fin - en);
+    for (std::string l; std::getline(lineas, l);) {
+        const size_t en = l.find(marca);
+        const size_t fin = l.rfind("\")");
+        if (en != std::string::npos && fin != std::string::npos && fin >= en + marca.size())
+            titulo = l.substr(en + marca.size(), fin - en - marca.size());
+        // wl_keyboard.key(serial, time, key, state), state 1 for a press.
+        if (l.find(" wl_keyboard@") != std::string::npos && l.find(".key(") != std::string::npos &&
+            l.size() >= 4 && l.compare(l.size() - 4, 4, ", 1)") == 0)
+            recibidas++;
     }
     pendiente.erase(0, hasta + 1);
-    return titulo;
 }
 
 // Pixels are read straight from the image where it is laid out as 32-bit words in this
@@ -479,11 +498,54 @@ Vista Juego::Mirar(int desde, int filas) {
     return v;
 }
 
+// Xwayland is a client of the compositor like any other: its RECORD extension shows each key
+// press the compositor hands it, which it then gives the focused X window.
+void Juego::Grabar() {
+    int mayor, menor;
+    if (!xwayland || !(grabador = XOpenDisplay(servidor.NombreXwayland().c_str())))
+        return;
+    if (!XRecordQueryVersion(grabador, &mayor, &menor)) {
+        XCloseDisplay(grabador);
+        grabador = nullptr;
+        return;
+    }
+    XRecordRange* teclas = XRecordAllocRange();
+    teclas->device_events.first = KeyPress;
+    teclas->device_events.last = KeyPress;
+    XRecordClientSpec todos = XRecordAllClients;
+    contexto = XRecordCreateContext(xwayland, 0, &todos, 1, &teclas, 1);
+    XFree(teclas);
+    XSync(xwayland, False);
+    XRecordEnableContextAsync(grabador, contexto, ContarPulsacion,
+                              reinterpret_cast<XPointer>(&recibidas));
+}
+
+// Presses the compositor has handed the game so far; -1 where that cannot be seen.
+int Juego::Recibidas() {
+    if (servidor.Tipo() == Escritorio::Wayland) {
+        LeerProtocolo();
+        return recibidas;
+    }
+    if (grabador) {
+        XRecordProcessReplies(grabador);
+        return recibidas;
+    }
+    return -1;
+}
+
+// A compositor busy handing its keyboard over can lose a press before it reaches any client.
+// Where the game's side can be seen, a press it never got is sent again; one it got and
+// ignored is not.
 void Juego::Pulsar(unsigned long keysym) {
     const KeyCode codigo = XKeysymToKeycode(pantalla, keysym);
-    XTestFakeKeyEvent(pantalla, codigo, True, CurrentTime);
-    XTestFakeKeyEvent(pantalla, codigo, False, CurrentTime);
-    XSync(pantalla, False);
+    const int antes = Recibidas();
+    for (int vez = 0; vez < 5; vez++) {
+        XTestFakeKeyEvent(pantalla, codigo, True, CurrentTime);
+        XTestFakeKeyEvent(pantalla, codigo, False, CurrentTime);
+        XSync(pantalla, False);
+        if (antes < 0 || EsperarA([&] { return Recibidas() > antes || !hijo->Vivo(); }, 1500))
+            return;
+    }
 }
 
 int Juego::PuntosDeBarra() {

@@ -120,6 +120,7 @@ class Juego {
     Vista Mirar(int desde = 0, int filas = 24);
     // Looks until the view satisfies the test, or the time runs out; returns the last view.
     template <class Prueba> Vista MirarHasta(Prueba prueba, int milisegundos);
+    // Sends the key through XTEST, as a keyboard would; on a compositor, until the game gets it.
     void Pulsar(unsigned long keysym);
     // What a window manager sends when the player closes the window; false where there is no
     // X window to send it to.
@@ -139,15 +140,21 @@ class Juego {
 
   private:
     bool BuscarTablero();
+    void LeerProtocolo();
+    void Grabar();
+    int Recibidas();
     Servidor& servidor;
     Display* pantalla;
     Display* xwayland = nullptr;
+    Display* grabador = nullptr; // Xwayland's key presses, recorded on a connection of its own
+    unsigned long contexto = 0;
     std::unique_ptr<Proceso> hijo;
     Window ventana = 0, fuente = 0;
     int ox = 0, oy = 0;
     size_t leido = 0;      // bytes of the protocol log read so far
     std::string pendiente; // the part of its last line not yet ended
     std::string titulo;
+    int recibidas = 0; // key presses the compositor has handed the game
 };
 
 template <class Prueba> Vista Juego::MirarHasta(Prueba prueba, int milisegundos) {
