@@ -148,12 +148,19 @@ class Pagina(unittest.TestCase):
         cls.servidor.server_close()
         shutil.rmtree(cls.perfil, ignore_errors=True)
 
+    # The apple lands under the head at start once in 713 games, and is eaten at once; such a
+    # game is loaded again a second later, with a new seed.
     def setUp(self):
-        # By way of a blank page, so that nothing of the last test's game can be read as this one.
-        self.navegador.get("about:blank")
-        self.navegador.get(self.origen + "/vorma.html")
-        self.inicio = self.EsperarA(lambda t: t.titulo.startswith("Vorma --"), 20,
-                                    "the page never showed the game's caption")
+        for _ in range(3):
+            # By way of a blank page, so that nothing of the last game can be read as this one.
+            self.navegador.get("about:blank")
+            self.navegador.get(self.origen + "/vorma.html")
+            self.inicio = self.EsperarA(lambda t: t.titulo.startswith("Vorma --"), 20,
+                                        "the page never showed the game's caption")
+            if self.inicio.titulo == "Vorma -- Puntos: 0":
+                return
+            time.sleep(1.1)
+        self.fail("three games in a row began with the apple under the head")
 
     def Mirar(self):
         t = Tablero(self.navegador.execute_script(LEER_TABLERO))
@@ -240,12 +247,21 @@ class Partida(Pagina):
                              "than the 85 ms wait and its small work: %s" % redondos)
 
     def test_a_reversal_is_refused(self):
+        self.navegador.execute_script(GRABAR_FOTOGRAMAS)
         self.Pulsar(Keys.ARROW_RIGHT)
-        self.EsperarA(lambda t: self.Cabeza(t) == (18, 12), 5, "the serpent should move right")
+        self.EsperarA(lambda t: t.Donde("b") != [INICIO], 5, "the serpent should move right")
         self.Pulsar(Keys.ARROW_LEFT)
-        t = self.EsperarA(lambda t: self.Cabeza(t) in ((22, 12), INICIO, None), 5,
-                          "the serpent should keep running right")
-        self.assertEqual(self.Cabeza(t), (22, 12), "left was taken while running right:" + str(t))
+        # Every frame is kept: a left turn taken at any of them would show as a step back.
+        limite = time.monotonic() + 10
+        pasos = []
+        while len(pasos) < 16 and time.monotonic() < limite:
+            time.sleep(0.2)
+            filas = [f["blancas"] for f in self.Fotogramas()]
+            pasos = [f for i, f in enumerate(filas) if i == 0 or f != filas[i - 1]]
+            if pasos and pasos[0] == Fila(16):
+                pasos.pop(0)
+        self.assertEqual(pasos[:16], [Fila(c) for c in range(17, 32)] + [Fila(16)],
+                         "left was taken while running right, or the serpent stopped")
 
     def test_steering_onto_the_apple_scores_ten_and_grows_the_serpent(self):
         anterior, rumbo, desde = INICIO, None, time.monotonic()
@@ -290,7 +306,7 @@ def Rumbo(cabeza, manzana, rumbo):
 class Fin(Pagina):
     def test_escape_ends_the_game_and_the_page_says_so(self):
         self.Pulsar(Keys.ARROW_RIGHT)
-        self.EsperarA(lambda t: self.Cabeza(t) == (18, 12), 5, "the serpent should move right")
+        self.EsperarA(lambda t: t.Donde("b") != [INICIO], 5, "the serpent should move right")
         self.Pulsar(Keys.ESCAPE)
         t = self.EsperarA(lambda t: t.fin, 5, "after Escape the page should say the game has ended")
         self.assertIn("The game has ended", self.navegador.find_element(By.ID, "fin").text)
