@@ -15,6 +15,15 @@ target_link_options(vorma_web INTERFACE
   -sMINIFY_HTML=0
   --shell-file ${VORMA_PAGINA})
 
+add_executable(vorma app/main.cpp)
+target_link_libraries(vorma PRIVATE interfaz vorma_web vorma_opciones)
+
+# The bare program, to measure the page against: the same SDL calls at the same pace.
+add_executable(vorma_desnudo bench/desnudo.cpp)
+target_link_libraries(vorma_desnudo PRIVATE vorma_web vorma_opciones)
+
+set_property(TARGET vorma vorma_desnudo APPEND PROPERTY LINK_DEPENDS ${VORMA_PAGINA})
+
 # emcc's JavaScript optimiser needs acorn, which Debian keeps where its node does not look.
 find_path(VORMA_ACORN acorn/package.json PATHS /usr/share/nodejs NO_DEFAULT_PATH
   NO_CMAKE_FIND_ROOT_PATH)
@@ -26,14 +35,6 @@ if(VORMA_ACORN)
   if(DEFINED ENV{NODE_PATH})
     set(VORMA_NODE_PATH "$ENV{NODE_PATH}:${VORMA_ACORN}")
   endif()
-  set(CMAKE_CXX_LINKER_LAUNCHER ${CMAKE_COMMAND} -E env NODE_PATH=${VORMA_NODE_PATH})
+  set_target_properties(vorma vorma_desnudo PROPERTIES
+    CXX_LINKER_LAUNCHER "${CMAKE_COMMAND};-E;env;NODE_PATH=${VORMA_NODE_PATH}")
 endif()
-
-add_executable(vorma app/main.cpp)
-target_link_libraries(vorma PRIVATE interfaz vorma_web vorma_opciones)
-
-# The bare program, to measure the page against: the same SDL calls at the same pace.
-add_executable(vorma_desnudo bench/desnudo.cpp)
-target_link_libraries(vorma_desnudo PRIVATE vorma_web vorma_opciones)
-
-set_property(TARGET vorma vorma_desnudo APPEND PROPERTY LINK_DEPENDS ${VORMA_PAGINA})
