@@ -281,8 +281,8 @@ class Partida(Pagina):
             time.sleep(0.005)
             t = self.Mirar()
         self.assertEqual(t.titulo, "Vorma -- Puntos: 10", "eating the apple:" + str(t))
-        t = self.EsperarA(lambda t: t.Contar("b") == 2 and t.Contar("v") == 1, 2,
-                          "two cells and a new apple after eating")
+        self.EsperarA(lambda t: t.Contar("b") == 2 and t.Contar("v") == 1, 2,
+                      "two cells and a new apple after eating")
 
 
 def Rumbo(cabeza, manzana, rumbo):
@@ -308,7 +308,7 @@ class Fin(Pagina):
         self.Pulsar(Keys.ARROW_RIGHT)
         self.EsperarA(lambda t: t.Donde("b") != [INICIO], 5, "the serpent should move right")
         self.Pulsar(Keys.ESCAPE)
-        t = self.EsperarA(lambda t: t.fin, 5, "after Escape the page should say the game has ended")
+        self.EsperarA(lambda t: t.fin, 5, "after Escape the page should say the game has ended")
         self.assertIn("The game has ended", self.navegador.find_element(By.ID, "fin").text)
         self.assertFalse(self.navegador.find_element(By.ID, "ayuda").is_displayed())
         time.sleep(0.3)
@@ -330,11 +330,11 @@ class Fin(Pagina):
         try:
             self.assertGreater(self.navegador.execute_script(
                 "return document.documentElement.scrollHeight - innerHeight"), 0)
-            arriba = "return scrollY"
+            desplazado = "return scrollY"
             for tecla in (Keys.ARROW_DOWN, Keys.ARROW_UP, Keys.ARROW_DOWN):
                 self.Pulsar(tecla)
             time.sleep(0.3)
-            self.assertEqual(self.navegador.execute_script(arriba), 0, "an arrow scrolled the page")
+            self.assertEqual(self.navegador.execute_script(desplazado), 0, "an arrow scrolled the page")
             self.Pulsar(Keys.ESCAPE)
             self.EsperarA(lambda t: t.fin, 5, "after Escape the page should say the game has ended")
             # The end message scrolls into view; from the top again, and with the focus off
@@ -342,11 +342,11 @@ class Fin(Pagina):
             self.navegador.execute_script("document.activeElement.blur(); scrollTo(0, 0)")
             self.Pulsar(Keys.ARROW_DOWN)
             time.sleep(0.3)
-            self.assertEqual(self.navegador.execute_script(arriba), 0,
+            self.assertEqual(self.navegador.execute_script(desplazado), 0,
                              "an arrow scrolled the page after the game")
             self.Pulsar(Keys.END)
             time.sleep(0.3)
-            self.assertGreater(self.navegador.execute_script(arriba), 0,
+            self.assertGreater(self.navegador.execute_script(desplazado), 0,
                                "the ended game still swallows keys: End did not scroll")
         finally:
             self.navegador.set_window_size(1000, 800)
