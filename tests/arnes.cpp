@@ -7,7 +7,6 @@
 #include <X11/Xatom.h>
 #include <X11/Xutil.h>
 #include <X11/extensions/XTest.h>
-#include <X11/extensions/record.h>
 #include <X11/keysym.h>
 #include <zlib.h>
 
@@ -45,12 +44,6 @@ char Clase(unsigned long px, const XImage* img) {
     if (r == 0 && g == 255 && b == 0)
         return 'v';
     return '?';
-}
-
-void ContarPulsacion(XPointer cuenta, XRecordInterceptData* datos) {
-    if (datos->category == XRecordFromServer && datos->data_len > 0 && datos->data[0] == KeyPress)
-        ++*reinterpret_cast<int*>(cuenta);
-    XRecordFreeData(datos);
 }
 
 } // namespace
@@ -300,7 +293,6 @@ Juego::Juego(Servidor& servidor_, const std::string& binario, const Implementaci
         entorno["DISPLAY"] = servidor.NombreXwayland();
         entorno["XDG_RUNTIME_DIR"] = servidor.CarpetaWayland();
         xwayland = XOpenDisplay(servidor.NombreXwayland().c_str());
-        Grabar();
         break;
     case Escritorio::Wayland:
         // No X server to fall back on; the protocol log is where the caption can be read.
@@ -316,12 +308,6 @@ Juego::Juego(Servidor& servidor_, const std::string& binario, const Implementaci
 
 Juego::~Juego() {
     hijo.reset();
-    if (grabador) {
-        XRecordDisableContext(xwayland, contexto);
-        XRecordFreeContext(xwayland, contexto);
-        XSync(xwayland, False);
-        XCloseDisplay(grabador);
-    }
     if (xwayland)
         XCloseDisplay(xwayland);
 }
@@ -400,26 +386,34 @@ bool Juego::EsperarVentana(int milisegundos) {
         XWarpPointer(pantalla, None, ventana, 0, 0, 0, 0, a.width / 2, a.height / 2);
         XSetInputFocus(pantalla, ventana, RevertToPointerRoot, CurrentTime);
     } else {
-        // Keys reach the compositor through its window, and it hands them to the window it
-        // has activated: a click on the board makes sure it is the game's, as a player's
-        // would (the game ignores the mouse). The pointer then waits in a corner of the
-        // desktop, where the compositor's cursor hides no cell.
-        XSetInputFocus(pantalla, fuente, RevertToPointerRoot, CurrentTime);
-        XWarpPointer(pantalla, None, fuente, 0, 0, 0, 0, ox + 10, oy + 10);
-        XSync(pantalla, False);
-        std::this_thread::sleep_for(std::chrono::milliseconds(100));
-        XTestFakeButtonEvent(pantalla, 1, True, CurrentTime);
-        XTestFakeButtonEvent(pantalla, 1, False, CurrentTime);
-        XSync(pantalla, False);
-        std::this_thread::sleep_for(std::chrono::milliseconds(100));
-        XWindowAttributes a;
-        XGetWindowAttributes(pantalla, fuente, &a);
-        XWarpPointer(pantalla, None, fuente, 0, 0, 0, 0, 1, a.height - 2);
-        XSync(pantalla, False);
-        std::this_thread::sleep_for(std::chrono::milliseconds(400));
+        if (xwayland) {
+            XSelectInput(xwayland, ventana, KeyPressMask);
+            XSync(xwayland, False);
+        }
+        Activar();
     }
     XSync(pantalla, False);
     return true;
+}
+
+// Keys reach a compositor through its window, and it hands them to the window it has
+// activated: a click on the board makes sure it is the game's, as a player's would (the game
+// ignores the mouse). The pointer then waits in a corner of the desktop, where the
+// compositor's cursor hides no cell.
+void Juego::Activar() {
+    XSetInputFocus(pantalla, fuente, RevertToPointerRoot, CurrentTime);
+    XWarpPointer(pantalla, None, fuente, 0, 0, 0, 0, ox + 10, oy + 10);
+    XSync(pantalla, False);
+    std::this_thread::sleep_for(std::chrono::milliseconds(100));
+    XTestFakeButtonEvent(pantalla, 1, True, CurrentTime);
+    XTestFakeButtonEvent(pantalla, 1, False, CurrentTime);
+    XSync(pantalla, False);
+    std::this_thread::sleep_for(std::chrono::milliseconds(100));
+    XWindowAttributes a;
+    XGetWindowAttributes(pantalla, fuente, &a);
+    XWarpPointer(pantalla, None, fuente, 0, 0, 0, 0, 1, a.height - 2);
+    XSync(pantalla, False);
+    std::this_thread::sleep_for(std::chrono::milliseconds(400));
 }
 
 std::pair<int, int> Juego::Tamano() {
@@ -498,48 +492,31 @@ Vista Juego::Mirar(int desde, int filas) {
     return v;
 }
 
-// Xwayland is a client of the compositor like any other: its RECORD extension shows each key
-// press the compositor hands it, which it then gives the focused X window.
-void Juego::Grabar() {
-    int mayor, menor;
-    if (!xwayland || !(grabador = XOpenDisplay(servidor.NombreXwayland().c_str())))
-        return;
-    if (!XRecordQueryVersion(grabador, &mayor, &menor)) {
-        XCloseDisplay(grabador);
-        grabador = nullptr;
-        return;
-    }
-    XRecordRange* teclas = XRecordAllocRange();
-    teclas->device_events.first = KeyPress;
-    teclas->device_events.last = KeyPress;
-    XRecordClientSpec todos = XRecordAllClients;
-    contexto = XRecordCreateContext(xwayland, 0, &todos, 1, &teclas, 1);
-    XFree(teclas);
-    XSync(xwayland, False);
-    XRecordEnableContextAsync(grabador, contexto, ContarPulsacion,
-                              reinterpret_cast<XPointer>(&recibidas));
-}
-
-// Presses the compositor has handed the game so far; -1 where that cannot be seen.
+// Presses that reached the game so far; -1 where that cannot be seen. On Xwayland they are
+// seen as the game's own X window gets them: asked for on this connection too, the same
+// presses come here as well.
 int Juego::Recibidas() {
     if (servidor.Tipo() == Escritorio::Wayland) {
         LeerProtocolo();
         return recibidas;
     }
-    if (grabador) {
-        XRecordProcessReplies(grabador);
-        return recibidas;
-    }
-    return -1;
+    if (!xwayland || !ventana)
+        return -1;
+    XEvent evento;
+    while (XCheckTypedWindowEvent(xwayland, ventana, KeyPress, &evento))
+        recibidas++;
+    return recibidas;
 }
 
-// A compositor busy handing its keyboard over can lose a press before it reaches any client.
-// Where the game's side can be seen, a press it never got is sent again; one it got and
-// ignored is not.
+// A compositor busy handing its keyboard over can lose a press, or give it to no window at
+// all. Where the game's side can be seen, a press it never got is sent again, after the board
+// is clicked on again; one it got and ignored is not.
 void Juego::Pulsar(unsigned long keysym) {
     const KeyCode codigo = XKeysymToKeycode(pantalla, keysym);
     const int antes = Recibidas();
     for (int vez = 0; vez < 5; vez++) {
+        if (vez > 0)
+            Activar();
         XTestFakeKeyEvent(pantalla, codigo, True, CurrentTime);
         XTestFakeKeyEvent(pantalla, codigo, False, CurrentTime);
         XSync(pantalla, False);

@@ -141,20 +141,18 @@ class Juego {
   private:
     bool BuscarTablero();
     void LeerProtocolo();
-    void Grabar();
+    void Activar();
     int Recibidas();
     Servidor& servidor;
     Display* pantalla;
     Display* xwayland = nullptr;
-    Display* grabador = nullptr; // Xwayland's key presses, recorded on a connection of its own
-    unsigned long contexto = 0;
     std::unique_ptr<Proceso> hijo;
     Window ventana = 0, fuente = 0;
     int ox = 0, oy = 0;
     size_t leido = 0;      // bytes of the protocol log read so far
     std::string pendiente; // the part of its last line not yet ended
     std::string titulo;
-    int recibidas = 0; // key presses the compositor has handed the game
+    int recibidas = 0; // key presses the game has been seen to get
 };
 
 template <class Prueba> Vista Juego::MirarHasta(Prueba prueba, int milisegundos) {

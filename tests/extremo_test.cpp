@@ -147,7 +147,6 @@ void ExpectRitmo(const std::vector<Cambio>& cambios) {
 TEST_P(Extremo, MovesOneCellPerFrameAtThePaceAndDiesAtTheWall) {
     ASSERT_NO_FATAL_FAILURE(Empezar());
     juego->Pulsar(XK_Right);
-    auto pulsada = Reloj::now();
     std::vector<Cambio> cambios;
     std::pair<int, int> cabeza{16, 12};
     Vista anterior = inicio;
@@ -163,14 +162,8 @@ TEST_P(Extremo, MovesOneCellPerFrameAtThePaceAndDiesAtTheWall) {
         previa = antes;
         const auto nueva = SeguirCabeza(anterior, v, cabeza);
         anterior = v;
-        if (nueva == cabeza) {
-            // A compositor busy handing focus over can drop the first key.
-            if (cambios.empty() && Reloj::now() - pulsada > std::chrono::seconds(1)) {
-                juego->Pulsar(XK_Right);
-                pulsada = Reloj::now();
-            }
+        if (nueva == cabeza)
             continue;
-        }
         if (nueva == std::make_pair(16, 12) && juego->Titulo() == "Vorma -- Puntos: 0" &&
             v.Contar('b') == 1 && cabeza.first > 16)
             break; // a new game
