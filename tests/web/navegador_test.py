@@ -81,6 +81,11 @@ def Fila(columna):
     return "." * columna + "b" + "." * (COLUMNAS - 1 - columna)
 
 
+def Primero(filas):
+    """The first frame in which the serpent has left the middle."""
+    return next((i for i, f in enumerate(filas) if f != Fila(16)), len(filas))
+
+
 class Tablero:
     def __init__(self, leido):
         self.filas = leido["filas"]
@@ -168,21 +173,31 @@ class Pagina(unittest.TestCase):
             self.fail("the page stopped the game and says: " + t.fallo)
         return t
 
-    def EsperarA(self, condicion, segundos, mensaje):
+    def Esperar(self, leer, condicion, segundos, mensaje, pausa):
+        """Reads until what is read satisfies the condition, or fails when time runs out."""
         limite = time.monotonic() + segundos
         while True:
-            t = self.Mirar()
-            if condicion(t):
-                return t
+            leido = leer()
+            if condicion(leido):
+                return leido
             if time.monotonic() > limite:
-                self.fail(mensaje + ":" + str(t))
-            time.sleep(0.01)
+                self.fail(mensaje + ":" + str(leido))
+            time.sleep(pausa)
+
+    def EsperarA(self, condicion, segundos, mensaje):
+        return self.Esperar(self.Mirar, condicion, segundos, mensaje, 0.01)
 
     def Pulsar(self, tecla):
         ActionChains(self.navegador).send_keys(tecla).perform()
 
     def Fotogramas(self):
         return self.navegador.execute_script("return VormaFotogramas")
+
+    def Pasos(self):
+        """The middle row as it changed from frame to frame, after the first move."""
+        filas = [f["blancas"] for f in self.Fotogramas()]
+        pasos = [f for i, f in enumerate(filas) if i == 0 or f != filas[i - 1]]
+        return pasos[1:] if pasos and pasos[0] == Fila(16) else pasos
 
     def Cabeza(self, t):
         blancas = t.Donde("b")
@@ -223,14 +238,10 @@ class Partida(Pagina):
         self.Pulsar(Keys.ARROW_RIGHT)
         # Looked at seldom and lightly: reading the whole board would take the page's time
         # from the game.
-        limite = time.monotonic() + 20
-        while True:
-            filas = [f["blancas"] for f in self.Fotogramas()]
-            primero = next((i for i, f in enumerate(filas) if f != Fila(16)), len(filas))
-            if len(filas) >= primero + 18:
-                break
-            self.assertLess(time.monotonic(), limite, "the serpent should run right into the wall")
-            time.sleep(0.2)
+        filas = self.Esperar(lambda: [f["blancas"] for f in self.Fotogramas()],
+                             lambda filas: len(filas) >= Primero(filas) + 18, 20,
+                             "the serpent should run right into the wall", 0.2)
+        primero = Primero(filas)
         self.assertEqual(filas[0], Fila(16), "the game starts in the middle")
         esperadas = [Fila(c) for c in range(17, 32)] + [Fila(16)] * 3
         self.assertEqual(filas[primero:primero + 18], esperadas,
@@ -252,14 +263,8 @@ class Partida(Pagina):
         self.EsperarA(lambda t: t.Donde("b") != [INICIO], 5, "the serpent should move right")
         self.Pulsar(Keys.ARROW_LEFT)
         # Every frame is kept: a left turn taken at any of them would show as a step back.
-        limite = time.monotonic() + 10
-        pasos = []
-        while len(pasos) < 16 and time.monotonic() < limite:
-            time.sleep(0.2)
-            filas = [f["blancas"] for f in self.Fotogramas()]
-            pasos = [f for i, f in enumerate(filas) if i == 0 or f != filas[i - 1]]
-            if pasos and pasos[0] == Fila(16):
-                pasos.pop(0)
+        pasos = self.Esperar(self.Pasos, lambda pasos: len(pasos) >= 16, 10,
+                             "the serpent should keep moving", 0.2)
         self.assertEqual(pasos[:16], [Fila(c) for c in range(17, 32)] + [Fila(16)],
                          "left was taken while running right, or the serpent stopped")
 
@@ -354,9 +359,8 @@ class Fin(Pagina):
     def test_a_page_opened_as_a_file_says_it_has_to_be_served(self):
         self.navegador.get("file://" + os.path.abspath(os.path.join(CARPETA, "vorma.html")))
         fallo = self.navegador.find_element(By.ID, "fallo")
-        limite = time.monotonic() + 10
-        while not fallo.is_displayed() and time.monotonic() < limite:
-            time.sleep(0.05)
+        self.Esperar(lambda: fallo, lambda f: f.is_displayed(), 10,
+                     "the page should say why the game cannot run", 0.05)
         self.assertIn("has to be served", fallo.text)
 
     def test_everything_comes_from_the_page_folder(self):
