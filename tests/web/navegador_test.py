@@ -330,8 +330,11 @@ class Fin(Pagina):
         self.assertEqual(t.titulo, "Vorma -- Puntos: 0")
 
     def test_arrow_keys_never_scroll_and_other_keys_are_free_once_the_game_ends(self):
-        # A window lower than the page, so that the page could scroll.
+        # A window lower than the page, so that the page could scroll: the board fits any
+        # window, so the page is made longer.
         self.navegador.set_window_size(900, 400)
+        self.navegador.execute_script("document.body.append(Object.assign("
+                                      "document.createElement('div'), {style: 'height: 2000px'}))")
         try:
             self.assertGreater(self.navegador.execute_script(
                 "return document.documentElement.scrollHeight - innerHeight"), 0)
