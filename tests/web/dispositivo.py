@@ -129,16 +129,10 @@ class Movil(base.Pagina):
 
 
 class Maneras:
-    """The steering cases, for every way of pressing an arrow that a subclass gives as Apretar:
-    each press must reach the game as one key-down and one key-up of that arrow, and the game's
-    own rules decide the rest."""
-
-    def Apretar(self, flecha):
-        raise NotImplementedError
-
-    def Como(self, flecha):
-        """The press, as the failure messages name it."""
-        raise NotImplementedError
+    """The steering cases, for every way of pressing an arrow: a subclass gives Apretar(flecha),
+    one press, and Como(flecha), the press as a failure message names it (all of them when
+    flecha is None). Each press must reach the game as one key-down and one key-up of that
+    arrow; the game's own rules decide the rest."""
 
     def ApretarUna(self, flecha):
         antes = len(self.Teclas())
