@@ -127,6 +127,26 @@ class Movil(base.Pagina):
     def Grabar(self):
         self.navegador.execute_script(GRABAR_CABEZAS)
 
+    def Comer(self, apretar):
+        """Steers the lone head onto the apple with APRETAR(flecha); the board at the end."""
+        anterior, rumbo, desde = INICIO, None, time.monotonic()
+        limite = time.monotonic() + 45
+        t = self.inicio
+        while t.titulo == "Vorma -- Puntos: 0" and time.monotonic() < limite:
+            cabeza, manzanas = self.Cabeza(t), t.Donde("v")
+            if cabeza and len(manzanas) == 1:
+                if cabeza != anterior:
+                    anterior, desde = cabeza, time.monotonic()
+                if cabeza == INICIO and rumbo and time.monotonic() - desde > 0.3:
+                    rumbo = None  # a wall has started a new game
+                quiero = base.Rumbo(cabeza, manzanas[0], rumbo)
+                if quiero and (quiero != rumbo or time.monotonic() - desde > 0.45):
+                    apretar(FLECHAS[quiero])
+                    rumbo, desde = quiero, time.monotonic()
+            time.sleep(0.005)
+            t = self.Mirar()
+        return t
+
 
 class Maneras:
     """The steering cases, for every way of pressing an arrow: a subclass gives Apretar(flecha),
@@ -192,25 +212,9 @@ class Maneras:
         self.assertIn(INICIO, camino, "the serpent should reach the top wall and start a new game")
 
     def test_steering_onto_the_apple_scores_ten(self):
-        anterior, rumbo, desde = INICIO, None, time.monotonic()
-        limite = time.monotonic() + 45
-        t = self.inicio
-        while t.titulo == "Vorma -- Puntos: 0" and time.monotonic() < limite:
-            cabeza, manzanas = self.Cabeza(t), t.Donde("v")
-            if cabeza and len(manzanas) == 1:
-                if cabeza != anterior:
-                    anterior, desde = cabeza, time.monotonic()
-                if cabeza == INICIO and rumbo and time.monotonic() - desde > 0.3:
-                    rumbo = None  # a wall has started a new game
-                quiero = base.Rumbo(cabeza, manzanas[0], rumbo)
-                if quiero and (quiero != rumbo or time.monotonic() - desde > 0.45):
-                    self.Apretar(FLECHAS[quiero])
-                    rumbo, desde = quiero, time.monotonic()
-            time.sleep(0.005)
-            t = self.Mirar()
+        t = self.Comer(self.Apretar)
         self.assertEqual(t.titulo, "Vorma -- Puntos: 10",
                          "steering onto the apple by %s should score 10:" % self.Como(None) + str(t))
-
 
 def Principal():
     """Runs the suite of the file that calls it, on the folder named first on the command line."""
