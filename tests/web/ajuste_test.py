@@ -10,7 +10,23 @@ from dispositivo import Movil
 
 import navegador_test as base
 
-COLORES = {(0, 0, 0): ".", (255, 255, 255): "b", (0, 255, 0): "v"}
+COLORES = {(0, 0, 0), (255, 255, 255), (0, 255, 0)}
+
+# The colour of the middle of every cell, as the game drew it.
+COLORES_LIENZO = """
+const lienzo = document.getElementById('canvas');
+const d = lienzo.getContext('2d').getImageData(0, 0, lienzo.width, lienzo.height).data;
+const filas = [];
+for (let f = 0; f < %(filas)d; f++) {
+  const fila = [];
+  for (let c = 0; c < %(columnas)d; c++) {
+    const i = 4 * ((f * %(lado)d + %(mitad)d) * lienzo.width + c * %(lado)d + %(mitad)d);
+    fila.push([d[i], d[i + 1], d[i + 2]]);
+  }
+  filas.push(fila);
+}
+return filas;
+""" % {"filas": base.FILAS, "columnas": base.COLUMNAS, "lado": base.LADO, "mitad": base.LADO // 2}
 
 MEDIDAS = """
 const d = document.documentElement;
@@ -98,11 +114,11 @@ class Ajuste(Movil):
             self.fail("%s the board is blurred: the screen shows %d colours that are not the "
                       "game's, such as %s" % (en, len(ajenos), ajenos[:3]))
         ancho, alto = imagen.size
-        visto = ["".join(COLORES.get(imagen.getpixel((int((c + 0.5) * ancho / base.COLUMNAS),
-                                                      int((f + 0.5) * alto / base.FILAS))), "?")
-                         for c in range(base.COLUMNAS)) for f in range(base.FILAS)]
-        self.assertEqual(visto, self.Mirar().filas, "%s the screen does not show the board the "
-                         "game drew" % en)
+        visto = [[list(imagen.getpixel((int((c + 0.5) * ancho / base.COLUMNAS),
+                                        int((f + 0.5) * alto / base.FILAS))))
+                  for c in range(base.COLUMNAS)] for f in range(base.FILAS)]
+        if visto != self.navegador.execute_script(COLORES_LIENZO):
+            self.fail("%s the screen does not show the board the game drew" % en)
         # The serpent's cell, as the screen shows it: a square.
         caja = imagen.point(lambda v: 255 if v == 255 else 0).convert("L").point(
             lambda v: 255 if v == 255 else 0).getbbox()

@@ -7,7 +7,6 @@ server gone, and a new build put in the same place replaces the kept one on the 
 Each class serves its own copy of FOLDER, since it stops the server and changes the build.
 """
 
-import functools
 import http.server
 import os
 import shutil
@@ -73,9 +72,10 @@ class SinRed(Movil):
 
     def Volver(self):
         self.Red(True)
-        manejador = functools.partial(base.Servidor, directory=self.copia)
-        puerto = self.servidor.server_address[1]
-        type(self).servidor = http.server.ThreadingHTTPServer(("127.0.0.1", puerto), manejador)
+        # On the same port, so that the page is at the same place.
+        viejo = self.servidor
+        type(self).servidor = http.server.ThreadingHTTPServer(viejo.server_address,
+                                                               viejo.RequestHandlerClass)
         threading.Thread(target=self.servidor.serve_forever, daemon=True).start()
 
     def Guardados(self):
