@@ -93,12 +93,13 @@ def Deslizar(navegador, desde, flecha, largo=60, pasos=6):
 
 
 def Pantalla(navegador, caja):
-    """The board as the screen shows it: the screenshot's pixels under the canvas's box."""
+    """The board as the screen shows it: the screenshot's pixels under the canvas's box, but for
+    a CSS pixel at each edge, which may show the frame around it."""
     png = navegador.execute_cdp_cmd("Page.captureScreenshot", {"format": "png"})["data"]
     imagen = Image.open(io.BytesIO(base64.b64decode(png))).convert("RGB")
     escala = navegador.execute_script("return devicePixelRatio")
     return imagen.crop(tuple(round(v * escala) for v in (
-        caja["x"], caja["y"], caja["x"] + caja["ancho"], caja["y"] + caja["alto"])))
+        caja["x"] + 1, caja["y"] + 1, caja["x"] + caja["ancho"] - 1, caja["y"] + caja["alto"] - 1)))
 
 
 class Movil(base.Pagina):
