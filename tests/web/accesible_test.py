@@ -28,22 +28,23 @@ class Lector(Movil):
     def test_the_board_has_a_label_and_the_score_is_told_only_when_it_changes(self):
         lienzo = self.navegador.find_element(By.ID, "canvas")
         self.assertTrue(lienzo.accessible_name, "the board has no text label")
-        self.assertEqual(lienzo.aria_role, "image")
+        self.assertEqual(lienzo.aria_role, "image", "the board should be an image to a screen reader")
         vivo = self.navegador.execute_script(ANOTAR_PUNTOS)
         self.assertEqual(vivo, {"vivo": "polite", "texto": "Score: 0"},
-                         "a polite live region should tell the score")
+                         "a polite live region should tell the score: %s" % vivo)
         dispositivo.Deslizar(self.navegador, dispositivo.Centro(self.Caja("canvas")), "ArrowRight")
         # To the wall and a new game: twenty frames, every one of them setting the caption.
         self.EsperarA(lambda t: t.Donde("b") and t.Donde("b")[0][0] > INICIO[0], 5,
                       "the serpent should move right")
         time.sleep(2)
-        self.assertEqual(self.navegador.execute_script("return VormaDichos"), [],
-                         "the score was told again while it stayed 0")
+        dichos0 = self.navegador.execute_script("return VormaDichos")
+        self.assertEqual(dichos0, [],
+                         "the score was told again while it stayed 0: %s" % dichos0)
         centro = dispositivo.Centro(self.Caja("canvas"))
         t = self.Comer(lambda flecha: dispositivo.Deslizar(self.navegador, centro, flecha))
-        self.assertEqual(t.titulo, "Vorma -- Puntos: 10", "the serpent should eat the apple")
+        self.assertEqual(t.titulo, "Vorma -- Puntos: 10", "the serpent should eat the apple:" + str(t))
         dichos = self.navegador.execute_script("return VormaDichos")
-        self.assertEqual(dichos[:1], ["Score: 10"], "eating should tell the new score")
+        self.assertEqual(dichos[:1], ["Score: 10"], "eating should tell the new score: %s" % dichos)
         self.assertFalse([a for a, b in zip(dichos, dichos[1:]) if a == b],
                          "the score was told twice: %s" % dichos)
 
@@ -57,7 +58,7 @@ class Teclado(Movil):
         for _ in range(4):
             ActionChains(self.navegador).send_keys(Keys.TAB).perform()
             vistos.add(self.navegador.switch_to.active_element.get_attribute("aria-label"))
-        self.assertEqual(vistos, {"Up", "Down", "Left", "Right"}, "Tab should reach the pad's buttons")
+        self.assertEqual(vistos, {"Up", "Down", "Left", "Right"}, "Tab should reach the pad's buttons, not only %s" % vistos)
         self.navegador.find_element(By.ID, "izquierda").send_keys(Keys.ENTER)
         self.EsperarA(lambda t: t.Donde("b") and t.Donde("b")[0][0] < INICIO[0], 5,
                       "Enter on the pad's left button should steer the serpent left")

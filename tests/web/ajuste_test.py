@@ -70,22 +70,22 @@ class Ajuste(Movil):
                          izquierda, derecha, arriba, abajo))
         # Within what layout rounds a size to, 1/64 of a pixel.
         self.assertAlmostEqual(caja["ancho"] * 3, caja["alto"] * 4, delta=0.1,
-                               msg="%s the board is not 4:3: %g x %g" % (en, caja["ancho"], caja["alto"]))
+                               msg="%s the board is not 4:3: it is shown at %g x %g" % (en, caja["ancho"], caja["alto"]))
         if ancho >= 640 + 8 and alto >= 480 + 80:
             self.assertGreaterEqual(caja["ancho"], 640, "%s there is room for the whole 640 x 480 "
                                     "board, but it is shown at %g x %g" % (en, caja["ancho"], caja["alto"]))
-        self.assertLessEqual(m["anchoPagina"], ancho, "%s the page is wider than the screen, so "
-                             "it scrolls sideways" % en)
-        self.assertLessEqual(m["altoPagina"], alto, "%s the page is taller than the screen, so it "
-                             "scrolls" % en)
+        self.assertLessEqual(m["anchoPagina"], ancho, "%s the page is %d wide, wider than the "
+                             "screen, so it scrolls sideways" % (en, m["anchoPagina"]))
+        self.assertLessEqual(m["altoPagina"], alto, "%s the page is %d high, taller than the "
+                             "screen, so it scrolls" % (en, m["altoPagina"]))
         encima = self.navegador.execute_script(ENCIMA)
         self.assertEqual(encima, ["canvas"] * 5, "%s part of the board is hidden (its corners and "
                          "middle show %s)" % (en, encima))
         if tactil:
-            self.assertIn("Swipe", m["ayuda"], "%s the help should speak of swipes" % en)
+            self.assertIn("Swipe", m["ayuda"], "%s the help should speak of swipes: %r" % (en, m["ayuda"]))
             self.Cruz(en, caja, ancho, alto)
         else:
-            self.assertIn("Arrow keys", m["ayuda"], "%s the help should speak of keys" % en)
+            self.assertIn("Arrow keys", m["ayuda"], "%s the help should speak of keys: %r" % (en, m["ayuda"]))
         self.Tablero(en, caja)
 
     def Cruz(self, en, tablero, ancho, alto):
@@ -96,12 +96,12 @@ class Ajuste(Movil):
         cruz = self.Caja("cruz")
         if ancho > alto:
             self.assertGreaterEqual(cruz["x"], tablero["x"] + tablero["ancho"],
-                                    "%s the pad should be beside the board" % en)
+                                    "%s the pad should be beside the board: pad %s, board %s" % (en, cruz, tablero))
         else:
             self.assertGreaterEqual(cruz["y"], tablero["y"] + tablero["alto"],
-                                    "%s the pad should be under the board" % en)
-        self.assertLessEqual(cruz["x"] + cruz["ancho"], ancho, "%s the pad is off the screen" % en)
-        self.assertLessEqual(cruz["y"] + cruz["alto"], alto, "%s the pad is off the screen" % en)
+                                    "%s the pad should be under the board: pad %s, board %s" % (en, cruz, tablero))
+        self.assertLessEqual(cruz["x"] + cruz["ancho"], ancho, "%s the pad is off the screen: %s" % (en, cruz))
+        self.assertLessEqual(cruz["y"] + cruz["alto"], alto, "%s the pad is off the screen: %s" % (en, cruz))
 
     def Tablero(self, en, caja):
         """The board on the screen: the canvas's cells, in their own colours and nothing between."""
@@ -137,10 +137,11 @@ class Ajuste(Movil):
         self.Esperar(lambda: self.Caja("canvas"), lambda c: c != caja, 5,
                      "turning the phone should fit the board again", 0.05)
         caja = self.Caja("canvas")
-        self.assertLessEqual(caja["y"] + caja["alto"], 390, "the board's bottom wall is off the "
-                             "screen of a phone turned sideways: %s" % caja)
+        if caja["y"] + caja["alto"] > 390:
+            self.fail("on a phone turned sideways the board's bottom wall is off the screen (the "
+                      "board spans y %g to %g, the screen is 390 high)" % (caja["y"], caja["y"] + caja["alto"]))
         self.assertGreaterEqual(self.Caja("cruz")["x"], caja["x"] + caja["ancho"],
-                                "the pad should move beside the board")
+                                "the pad should move beside the board of a phone turned sideways")
 
 
 if __name__ == "__main__":

@@ -105,6 +105,8 @@ def Pantalla(navegador, caja):
 class Movil(base.Pagina):
     """The game on an emulated screen; every key event the page hands the game is noted."""
     PANTALLA = (390, 844, 3, True)
+    # A failure says what a player would see, and the messages carry the values themselves.
+    longMessage = False
 
     @classmethod
     def setUpClass(cls):
@@ -186,7 +188,7 @@ class Maneras:
             self.fail("after %s the serpent should move right, but it went to %s instead of %s"
                       % (self.Como("ArrowRight"), hechas[0], esperadas[0]))
         self.assertEqual(hechas, esperadas, "after %s the serpent should move right one cell in every "
-                         "frame, then start a new game at the wall" % self.Como("ArrowRight"))
+                         "frame, then start a new game at the wall, but its head went %s" % (self.Como("ArrowRight"), hechas))
 
     def test_up_turns_it_and_down_then_is_refused(self):
         self.Grabar()

@@ -80,14 +80,15 @@ class PorCruceta(Maneras, Mando):
         for boton in (0, 1, 9):  # A, B and Start
             self.navegador.execute_script(BOTON, 0, boton, True)
         time.sleep(0.3)
-        self.assertEqual(self.Teclas(), [], "buttons other than the d-pad pressed a key")
+        self.assertEqual(self.Teclas(), [], "buttons other than the d-pad pressed a key: %s" % self.Teclas())
         self.Empujar(0, "ArrowRight", True)
         time.sleep(0.6)
         self.assertEqual(self.Teclas(), ["keydown ArrowRight 39"], "holding the d-pad right should "
-                         "be one key held down")
+                         "be one key held down: %s" % self.Teclas())
         self.Empujar(0, "ArrowRight", False)
         self.Soltado(1, 1)
-        self.assertEqual(self.Teclas(), ["keydown ArrowRight 39", "keyup ArrowRight 39"])
+        self.assertEqual(self.Teclas(), ["keydown ArrowRight 39", "keyup ArrowRight 39"],
+                         "letting the d-pad go should let the key go: %s" % self.Teclas())
 
     def test_a_gamepad_that_goes_is_let_go_and_one_that_comes_mid_game_is_taken(self):
         self.navegador.execute_script("window.VormaMarca = 1")
@@ -95,7 +96,7 @@ class PorCruceta(Maneras, Mando):
         self.Soltado(0, 1)
         self.navegador.execute_script(DESCONECTAR, 0)
         self.assertEqual(self.Soltado(0, 2), ["keydown ArrowRight 39", "keyup ArrowRight 39"],
-                         "a gamepad unplugged with the d-pad held should let the arrow go")
+                         "a gamepad unplugged with the d-pad held should let the arrow go: %s" % self.Teclas())
         self.EsperarA(lambda t: t.Donde("b") and t.Donde("b")[0][0] > INICIO[0], 5,
                       "the serpent should move right")
         self.navegador.execute_script(CONECTAR, 1)
@@ -120,16 +121,18 @@ class PorPalanca(Maneras, Mando):
             self.navegador.execute_script(PALANCA, 0, x, y)
             time.sleep(0.1)
         time.sleep(0.2)
-        self.assertEqual(self.Teclas(), [], "a stick inside its dead zone pressed a key")
+        self.assertEqual(self.Teclas(), [], "a stick inside its dead zone pressed a key: %s" % self.Teclas())
         for x, y in ((0.6, 0), (0.9, 0.1), (1, -0.2), (0.7, 0)):
             self.navegador.execute_script(PALANCA, 0, x, y)
             time.sleep(0.1)
         self.assertEqual(self.Teclas(), ["keydown ArrowRight 39"], "a stick held right should be "
-                         "one key held down")
+                         "one key held down: %s" % self.Teclas())
         # Round to up, past the corner: right is let go as up is pushed.
         self.navegador.execute_script(PALANCA, 0, 0.6, -0.8)
         self.Soltado(1, 2)
-        self.assertEqual(self.Teclas()[1:], ["keyup ArrowRight 39", "keydown ArrowUp 38"])
+        self.assertEqual(self.Teclas()[1:], ["keyup ArrowRight 39", "keydown ArrowUp 38"],
+                         "a stick turned from right to up should let right go and push up: %s"
+                         % self.Teclas())
 
 
 if __name__ == "__main__":

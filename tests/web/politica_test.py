@@ -32,7 +32,7 @@ class Politica(Movil):
         hecho = self.navegador.execute_async_script(AJENOS)
         self.assertEqual(hecho["ajeno"], 0, "an inline script ran: the page sets no security policy")
         self.assertEqual(hecho["rehusados"], ["script-src-elem", "script-src-elem"],
-                         "both scripts that are not the page's own should be refused")
+                         "both scripts that are not the page's own should be refused: %s" % hecho)
         # Those two refusals were asked for; the suite's own check is for the rest.
         self.navegador.get_log("browser")
 

@@ -85,8 +85,8 @@ class SinRed(Movil):
         """Waits until the page has set itself up to play offline; the kept files by set."""
         self.Esperar(lambda: self.navegador.execute_async_script(TRABAJADOR),
                      lambda estado: estado == "activated", 20,
-                     "after one visit the page should have set itself up to play offline, but no "
-                     "service worker took it over", 0.1)
+                     "after one visit the page should be kept for offline play, but its offline "
+                     "worker is", 0.1)
         return self.Guardados()
 
     def Visitar(self, como):
@@ -104,12 +104,12 @@ class SinRed(Movil):
 class UnaVisita(SinRed):
     def test_after_one_visit_the_game_starts_and_plays_with_the_network_off(self):
         guardados = self.Instalado()
-        self.assertEqual(len(guardados), 1, "one set of kept files: %s" % list(guardados))
+        self.assertEqual(len(guardados), 1, "one set of kept files, not %s" % list(guardados))
         cargados = self.navegador.execute_script(
             "return [location.href].concat(performance.getEntriesByType('resource')"
             ".map(e => e.name))")
         faltan = sorted(set(cargados) - set(*guardados.values()))
-        self.assertEqual(faltan, [], "files the page needs are not kept for offline play")
+        self.assertEqual(faltan, [], "files the page needs are not kept for offline play: %s" % faltan)
         self.Parar()
         try:
             t = self.Visitar("with the network off after one visit")

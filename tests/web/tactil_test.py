@@ -28,9 +28,9 @@ class PorDeslizamiento(Maneras, Movil):
         Tocar(self.navegador, centro)
         dispositivo.Arrastrar(self.navegador, [centro, (centro[0] + 5, centro[1] + 3)])
         self.Esperar(self.Cabezas, lambda c: len(c) >= 12, 10, "the game should go on drawing", 0.1)
-        self.assertEqual({tuple(map(tuple, c)) for c in self.Cabezas()}, {(INICIO,)},
-                         "a tap on the board moved the serpent")
-        self.assertEqual(self.Teclas(), [], "a tap on the board pressed a key")
+        vistas = {tuple(map(tuple, c)) for c in self.Cabezas()}
+        self.assertEqual(vistas, {(INICIO,)}, "a tap on the board moved the serpent: %s" % vistas)
+        self.assertEqual(self.Teclas(), [], "a tap on the board pressed a key: %s" % self.Teclas())
 
 
 class PorCruz(Maneras, Movil):
@@ -47,8 +47,8 @@ class PorCruz(Maneras, Movil):
 class Fin(Movil):
     def test_the_help_speaks_of_touch_and_new_game_works_by_touch(self):
         ayuda = self.navegador.find_element(By.ID, "ayuda")
-        self.assertIn("Swipe", ayuda.text, "on a phone the help should speak of swipes")
-        self.assertNotIn("Arrow keys", ayuda.text, "on a phone the help should not speak of keys")
+        self.assertIn("Swipe", ayuda.text, "on a phone the help should speak of swipes: %r" % ayuda.text)
+        self.assertNotIn("Arrow keys", ayuda.text, "on a phone the help should not speak of keys: %r" % ayuda.text)
         self.assertTrue(self.navegador.find_element(By.ID, "cruz").is_displayed(),
                         "a phone should have the direction pad")
         ActionChains(self.navegador).send_keys(Keys.ESCAPE).perform()
@@ -58,7 +58,7 @@ class Fin(Movil):
         Tocar(self.navegador, dispositivo.Centro(self.Caja("otra")))
         t = self.EsperarA(lambda t: not t.fin and t.Donde("b") == [INICIO], 20,
                           "a tap on New game should start a new game")
-        self.assertEqual(t.titulo, "Vorma -- Puntos: 0")
+        self.assertEqual(t.titulo, "Vorma -- Puntos: 0", "a new game should score 0:" + str(t))
         Deslizar(self.navegador, dispositivo.Centro(self.Caja("canvas")), "ArrowLeft")
         self.EsperarA(lambda t: t.Donde("b") and t.Donde("b")[0][0] < INICIO[0], 5,
                       "a swipe left should steer the new game")
@@ -72,7 +72,7 @@ class Fin(Movil):
         time.sleep(0.5)
         self.assertEqual(self.navegador.execute_script("return [scrollX, scrollY]"), [0, 0],
                          "a drag on the page scrolled it while the game runs")
-        self.assertEqual(self.Mirar().Donde("b"), [INICIO], "a drag off the board moved the serpent")
+        self.assertEqual(self.Mirar().Donde("b"), [INICIO], "a drag off the board moved the serpent:" + str(self.Mirar()))
 
 
 if __name__ == "__main__":
