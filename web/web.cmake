@@ -17,13 +17,13 @@ target_link_options(vorma_web INTERFACE
 
 add_executable(vorma app/main.cpp)
 target_link_libraries(vorma PRIVATE interfaz vorma_web vorma_opciones)
+include(${CMAKE_CURRENT_LIST_DIR}/pagina.cmake)
 
 # The bare program, to measure the page against: the same SDL calls at the same pace.
 add_executable(vorma_desnudo bench/desnudo.cpp)
 target_link_libraries(vorma_desnudo PRIVATE vorma_web vorma_opciones)
 
 set_property(TARGET vorma vorma_desnudo APPEND PROPERTY LINK_DEPENDS ${VORMA_PAGINA})
-include(${CMAKE_CURRENT_LIST_DIR}/pagina.cmake)
 
 # emcc's JavaScript optimiser needs acorn, which Debian keeps where its node does not look.
 find_path(VORMA_ACORN acorn/package.json PATHS /usr/share/nodejs NO_DEFAULT_PATH
