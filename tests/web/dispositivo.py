@@ -193,13 +193,14 @@ class Maneras:
     def test_up_turns_it_and_down_then_is_refused(self):
         self.Grabar()
         self.ApretarUna("ArrowRight")
-        self.Esperar(lambda: self.Rumbo(self.Cabezas(), 0), lambda r: r and r[-1][0] >= 18, 5,
+        self.Esperar(lambda: self.Rumbo(self.Cabezas(), 0), lambda r: r and r[-1][0] >= 17, 5,
                      "the serpent should move right", 0.05)
         self.ApretarUna("ArrowUp")
         arriba = self.Esperar(lambda: self.Rumbo(self.Cabezas(), 0), lambda r: r and r[-1][1] < 12,
                               5, "after %s the serpent should turn up" % self.Como("ArrowUp"), 0.02)
         desde = len(self.Cabezas())
         self.ApretarUna("ArrowDown")
+        llegada = len(self.Cabezas())
         # Up to the top wall, where a new game starts.
         camino = self.Esperar(lambda: self.Rumbo(self.Cabezas(), desde - 1),
                               lambda r: INICIO in r or len(r) > 30, 10,
@@ -213,6 +214,9 @@ class Maneras:
             self.assertEqual((b[0], b[1]), (columna, a[1] - 1), "the serpent should go on up one cell "
                              "a frame after %s: %s" % (self.Como("ArrowDown"), camino))
         self.assertIn(INICIO, camino, "the serpent should reach the top wall and start a new game")
+        # Judged only if the press came while the serpent still went up.
+        self.assertNotEqual(self.Rumbo(self.Cabezas(), llegada)[:1], [INICIO], "%s reached the "
+                            "page only once the serpent was at the wall" % self.Como("ArrowDown"))
 
     def test_steering_onto_the_apple_scores_ten(self):
         t = self.Comer(self.Apretar)
