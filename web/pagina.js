@@ -54,7 +54,8 @@ function Mostrar(id, texto) {
 function Ajustar() {
   var juego = document.getElementById("juego");
   var ancho = document.documentElement.clientWidth - 8;
-  var alto = document.documentElement.clientHeight - document.getElementById("pie").offsetHeight - 8;
+  var pie = document.getElementById("pie").offsetHeight;
+  var alto = document.documentElement.clientHeight - pie - 8;
   var cruz = Cruz.hidden ? null : [Cruz.offsetWidth + 12, Cruz.offsetHeight + 12];
   var debajo = Math.min(ancho / 640, (alto - (cruz ? cruz[1] : 0)) / 480);
   var alLado = cruz ? Math.min((ancho - cruz[0]) / 640, alto / 480) : 0;
@@ -195,7 +196,8 @@ window.addEventListener("keydown", function (e) {
   if (Codigos[e.key])
     e.preventDefault();
 }, true);
-document.addEventListener("contextmenu", function (e) {
+// A long press on the board or the pad is a finger held still, not a call for a menu.
+document.getElementById("juego").addEventListener("contextmenu", function (e) {
   if (document.documentElement.classList.contains("jugando"))
     e.preventDefault();
 });

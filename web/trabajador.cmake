@@ -1,4 +1,4 @@
-# trabajador.cmake -- writes the page's worker into a built folder, naming the build by what its files hold
+# trabajador.cmake -- writes the page's worker into a built folder, named by what its files hold
 # Usage: cmake -DCARPETA=build-web -DPLANTILLA=web/trabajador.js -P web/trabajador.cmake
 
 # Every file the page is made of: the worker keeps these and nothing else.

@@ -11,7 +11,9 @@ var Prefijo = "vorma " + self.registration.scope + " ";
 self.addEventListener("install", function (e) {
   // From the server itself: the browser's own cache could hand back an older build's file.
   e.waitUntil(caches.open(Prefijo + Obra).then(function (guardado) {
-    return guardado.addAll(Guardados.map(function (f) { return new Request(f, {cache: "reload"}); }));
+    return guardado.addAll(Guardados.map(function (f) {
+      return new Request(f, {cache: "reload"});
+    }));
   }));
 });
 

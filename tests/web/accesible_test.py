@@ -58,7 +58,8 @@ class Teclado(Movil):
         for _ in range(4):
             ActionChains(self.navegador).send_keys(Keys.TAB).perform()
             vistos.add(self.navegador.switch_to.active_element.get_attribute("aria-label"))
-        self.assertEqual(vistos, {"Up", "Down", "Left", "Right"}, "Tab should reach the pad's buttons, not only %s" % vistos)
+        self.assertEqual(vistos, {"Up", "Down", "Left", "Right"},
+                         "Tab should reach the pad's buttons, not only %s" % vistos)
         self.navegador.find_element(By.ID, "izquierda").send_keys(Keys.ENTER)
         self.EsperarA(lambda t: t.Donde("b") and t.Donde("b")[0][0] < INICIO[0], 5,
                       "Enter on the pad's left button should steer the serpent left")

@@ -70,10 +70,12 @@ class Ajuste(Movil):
                          izquierda, derecha, arriba, abajo))
         # Within what layout rounds a size to, 1/64 of a pixel.
         self.assertAlmostEqual(caja["ancho"] * 3, caja["alto"] * 4, delta=0.1,
-                               msg="%s the board is not 4:3: it is shown at %g x %g" % (en, caja["ancho"], caja["alto"]))
+                               msg="%s the board is not 4:3: it is shown at %g x %g"
+                               % (en, caja["ancho"], caja["alto"]))
         if ancho >= 640 + 8 and alto >= 480 + 80:
             self.assertGreaterEqual(caja["ancho"], 640, "%s there is room for the whole 640 x 480 "
-                                    "board, but it is shown at %g x %g" % (en, caja["ancho"], caja["alto"]))
+                                    "board, but it is shown at %g x %g"
+                                    % (en, caja["ancho"], caja["alto"]))
         self.assertLessEqual(m["anchoPagina"], ancho, "%s the page is %d wide, wider than the "
                              "screen, so it scrolls sideways" % (en, m["anchoPagina"]))
         self.assertLessEqual(m["altoPagina"], alto, "%s the page is %d high, taller than the "
@@ -82,10 +84,12 @@ class Ajuste(Movil):
         self.assertEqual(encima, ["canvas"] * 5, "%s part of the board is hidden (its corners and "
                          "middle show %s)" % (en, encima))
         if tactil:
-            self.assertIn("Swipe", m["ayuda"], "%s the help should speak of swipes: %r" % (en, m["ayuda"]))
+            self.assertIn("Swipe", m["ayuda"],
+                          "%s the help should speak of swipes: %r" % (en, m["ayuda"]))
             self.Cruz(en, caja, ancho, alto)
         else:
-            self.assertIn("Arrow keys", m["ayuda"], "%s the help should speak of keys: %r" % (en, m["ayuda"]))
+            self.assertIn("Arrow keys", m["ayuda"],
+                          "%s the help should speak of keys: %r" % (en, m["ayuda"]))
         self.Tablero(en, caja)
 
     def Cruz(self, en, tablero, ancho, alto):
@@ -96,12 +100,14 @@ class Ajuste(Movil):
         cruz = self.Caja("cruz")
         if ancho > alto:
             self.assertGreaterEqual(cruz["x"], tablero["x"] + tablero["ancho"],
-                                    "%s the pad should be beside the board: pad %s, board %s" % (en, cruz, tablero))
+                                    "%s the pad should be beside the board: pad %s, board %s"
+                                    % (en, cruz, tablero))
         else:
             self.assertGreaterEqual(cruz["y"], tablero["y"] + tablero["alto"],
-                                    "%s the pad should be under the board: pad %s, board %s" % (en, cruz, tablero))
-        self.assertLessEqual(cruz["x"] + cruz["ancho"], ancho, "%s the pad is off the screen: %s" % (en, cruz))
-        self.assertLessEqual(cruz["y"] + cruz["alto"], alto, "%s the pad is off the screen: %s" % (en, cruz))
+                                    "%s the pad should be under the board: pad %s, board %s"
+                                    % (en, cruz, tablero))
+        fuera = cruz["x"] + cruz["ancho"] > ancho or cruz["y"] + cruz["alto"] > alto
+        self.assertFalse(fuera, "%s the pad is off the screen: %s" % (en, cruz))
 
     def Tablero(self, en, caja):
         """The board on the screen: the canvas's cells, in their own colours and nothing between."""
@@ -139,7 +145,8 @@ class Ajuste(Movil):
         caja = self.Caja("canvas")
         if caja["y"] + caja["alto"] > 390:
             self.fail("on a phone turned sideways the board's bottom wall is off the screen (the "
-                      "board spans y %g to %g, the screen is 390 high)" % (caja["y"], caja["y"] + caja["alto"]))
+                      "board spans y %g to %g, the screen is 390 high)"
+                      % (caja["y"], caja["y"] + caja["alto"]))
         self.assertGreaterEqual(self.Caja("cruz")["x"], caja["x"] + caja["ancho"],
                                 "the pad should move beside the board of a phone turned sideways")
 

@@ -160,7 +160,7 @@ class Maneras:
     def ApretarUna(self, flecha):
         antes = len(self.Teclas())
         self.Apretar(flecha)
-        esperadas = ["keydown %s %d" % (flecha, CODIGOS[flecha]), "keyup %s %d" % (flecha, CODIGOS[flecha])]
+        esperadas = [tipo % (flecha, CODIGOS[flecha]) for tipo in ("keydown %s %d", "keyup %s %d")]
         teclas = self.Esperar(lambda: self.Teclas()[antes:], lambda t: len(t) >= 2, 5,
                               "%s should reach the game as a press of the %s arrow key"
                               % (self.Como(flecha), NOMBRES[flecha]), 0.02)
@@ -188,7 +188,8 @@ class Maneras:
             self.fail("after %s the serpent should move right, but it went to %s instead of %s"
                       % (self.Como("ArrowRight"), hechas[0], esperadas[0]))
         self.assertEqual(hechas, esperadas, "after %s the serpent should move right one cell in every "
-                         "frame, then start a new game at the wall, but its head went %s" % (self.Como("ArrowRight"), hechas))
+                         "frame, then start a new game at the wall, but its head went %s"
+                         % (self.Como("ArrowRight"), hechas))
 
     def test_up_turns_it_and_down_then_is_refused(self):
         self.Grabar()

@@ -20,8 +20,8 @@ ICONO = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..", "pa
                      "vorma-48.png")
 
 ENLACES = """
-return [...document.querySelectorAll('link[rel~="icon"], link[rel="apple-touch-icon"], link[rel="manifest"]')]
-  .map(l => [l.rel, l.href]);
+const enlaces = 'link[rel~="icon"], link[rel="apple-touch-icon"], link[rel="manifest"]';
+return [...document.querySelectorAll(enlaces)].map(l => [l.rel, l.href]);
 """
 
 

@@ -36,7 +36,8 @@ window.dispatchEvent(e);
 """
 BOTON = "VormaMandos[arguments[0]].buttons[arguments[1]].pressed = arguments[2];" \
         "VormaMandos[arguments[0]].buttons[arguments[1]].value = arguments[2] ? 1 : 0;"
-PALANCA = "VormaMandos[arguments[0]].axes[0] = arguments[1]; VormaMandos[arguments[0]].axes[1] = arguments[2];"
+PALANCA = "VormaMandos[arguments[0]].axes[0] = arguments[1];" \
+          "VormaMandos[arguments[0]].axes[1] = arguments[2];"
 
 BOTONES = {"ArrowUp": 12, "ArrowDown": 13, "ArrowLeft": 14, "ArrowRight": 15}
 EMPUJES = {"ArrowUp": (0, -0.9), "ArrowDown": (0, 0.9), "ArrowLeft": (-0.9, 0), "ArrowRight": (0.9, 0)}
@@ -59,7 +60,8 @@ class Mando(Movil):
         return self.Esperar(lambda: self.Teclas()[antes:], lambda t: len(t) >= cuantas, 5,
                             "the gamepad should reach the game as arrow keys", 0.01)
 
-    # Empujar(indice, flecha, valor), of each subclass, pushes or lets go one way. Held until the page has read it, so that a loaded machine cannot lose the push.
+    # Empujar(indice, flecha, valor), of each subclass, pushes or lets go one way. Held until
+    # the page has read it, so that a loaded machine cannot lose the push.
     def Apretar(self, flecha):
         antes = len(self.Teclas())
         self.Empujar(0, flecha, True)
@@ -80,7 +82,8 @@ class PorCruceta(Maneras, Mando):
         for boton in (0, 1, 9):  # A, B and Start
             self.navegador.execute_script(BOTON, 0, boton, True)
         time.sleep(0.3)
-        self.assertEqual(self.Teclas(), [], "buttons other than the d-pad pressed a key: %s" % self.Teclas())
+        self.assertEqual(self.Teclas(), [],
+                         "buttons other than the d-pad pressed a key: %s" % self.Teclas())
         self.Empujar(0, "ArrowRight", True)
         time.sleep(0.6)
         self.assertEqual(self.Teclas(), ["keydown ArrowRight 39"], "holding the d-pad right should "
@@ -96,7 +99,8 @@ class PorCruceta(Maneras, Mando):
         self.Soltado(0, 1)
         self.navegador.execute_script(DESCONECTAR, 0)
         self.assertEqual(self.Soltado(0, 2), ["keydown ArrowRight 39", "keyup ArrowRight 39"],
-                         "a gamepad unplugged with the d-pad held should let the arrow go: %s" % self.Teclas())
+                         "a gamepad unplugged with the d-pad held should let the arrow go: %s"
+                         % self.Teclas())
         self.EsperarA(lambda t: t.Donde("b") and t.Donde("b")[0][0] > INICIO[0], 5,
                       "the serpent should move right")
         self.navegador.execute_script(CONECTAR, 1)
@@ -121,7 +125,8 @@ class PorPalanca(Maneras, Mando):
             self.navegador.execute_script(PALANCA, 0, x, y)
             time.sleep(0.1)
         time.sleep(0.2)
-        self.assertEqual(self.Teclas(), [], "a stick inside its dead zone pressed a key: %s" % self.Teclas())
+        self.assertEqual(self.Teclas(), [],
+                         "a stick inside its dead zone pressed a key: %s" % self.Teclas())
         for x, y in ((0.6, 0), (0.9, 0.1), (1, -0.2), (0.7, 0)):
             self.navegador.execute_script(PALANCA, 0, x, y)
             time.sleep(0.1)

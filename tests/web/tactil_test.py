@@ -47,8 +47,10 @@ class PorCruz(Maneras, Movil):
 class Fin(Movil):
     def test_the_help_speaks_of_touch_and_new_game_works_by_touch(self):
         ayuda = self.navegador.find_element(By.ID, "ayuda")
-        self.assertIn("Swipe", ayuda.text, "on a phone the help should speak of swipes: %r" % ayuda.text)
-        self.assertNotIn("Arrow keys", ayuda.text, "on a phone the help should not speak of keys: %r" % ayuda.text)
+        self.assertIn("Swipe", ayuda.text, "on a phone the help should speak of swipes, not %r"
+                      % ayuda.text)
+        self.assertNotIn("Arrow keys", ayuda.text, "on a phone the help should not speak of keys: "
+                         "%r" % ayuda.text)
         self.assertTrue(self.navegador.find_element(By.ID, "cruz").is_displayed(),
                         "a phone should have the direction pad")
         ActionChains(self.navegador).send_keys(Keys.ESCAPE).perform()
@@ -72,7 +74,8 @@ class Fin(Movil):
         time.sleep(0.5)
         self.assertEqual(self.navegador.execute_script("return [scrollX, scrollY]"), [0, 0],
                          "a drag on the page scrolled it while the game runs")
-        self.assertEqual(self.Mirar().Donde("b"), [INICIO], "a drag off the board moved the serpent:" + str(self.Mirar()))
+        t = self.Mirar()
+        self.assertEqual(t.Donde("b"), [INICIO], "a drag off the board moved the serpent:" + str(t))
 
 
 if __name__ == "__main__":
