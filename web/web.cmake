@@ -17,6 +17,7 @@ target_link_options(vorma_web INTERFACE
 
 add_executable(vorma app/main.cpp)
 target_link_libraries(vorma PRIVATE interfaz vorma_web vorma_opciones)
+include(${CMAKE_CURRENT_LIST_DIR}/pagina.cmake)
 
 # The bare program, to measure the page against: the same SDL calls at the same pace.
 add_executable(vorma_desnudo bench/desnudo.cpp)

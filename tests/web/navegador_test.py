@@ -126,6 +126,8 @@ def Navegador():
         opciones.add_argument(bandera)
     perfil = tempfile.mkdtemp(prefix="vorma-chromium-")
     opciones.add_argument("--user-data-dir=" + perfil)
+    # The console is read for what the page's security policy refused.
+    opciones.set_capability("goog:loggingPrefs", {"browser": "ALL"})
     # Chromium refuses to start its sandbox as root; an ordinary user keeps it.
     if hasattr(os, "geteuid") and os.geteuid() == 0:
         opciones.add_argument("--no-sandbox")
@@ -166,6 +168,11 @@ class Pagina(unittest.TestCase):
                 return
             time.sleep(1.1)
         self.fail("three games in a row began with the apple under the head")
+
+    def tearDown(self):
+        rehusado = [e["message"] for e in self.navegador.get_log("browser")
+                    if "Content Security Policy" in e["message"]]
+        self.assertEqual(rehusado, [], "the page's security policy refused part of the page")
 
     def Mirar(self):
         t = Tablero(self.navegador.execute_script(LEER_TABLERO))
@@ -330,8 +337,11 @@ class Fin(Pagina):
         self.assertEqual(t.titulo, "Vorma -- Puntos: 0")
 
     def test_arrow_keys_never_scroll_and_other_keys_are_free_once_the_game_ends(self):
-        # A window lower than the page, so that the page could scroll.
+        # A window lower than the page, so that the page could scroll: the board fits any
+        # window, so the page is made longer.
         self.navegador.set_window_size(900, 400)
+        self.navegador.execute_script("document.body.append(Object.assign("
+                                      "document.createElement('div'), {style: 'height: 2000px'}))")
         try:
             self.assertGreater(self.navegador.execute_script(
                 "return document.documentElement.scrollHeight - innerHeight"), 0)
