@@ -213,14 +213,13 @@ Servidor::Servidor(Escritorio tipo) : escritorio(tipo) {
     case Escritorio::Wayland:
     case Escritorio::Xwayland: {
         // A runtime folder of its own, as a login session would give: private to its owner.
-        char plantilla[] = "/tmp/vorma-wayland-XXXXXX";
-        carpetaWayland = mkdtemp(plantilla);
+        carpetaWayland.emplace("vorma-wayland");
         gestor = std::make_unique<Proceso>(
             std::vector<std::string>{"weston", "--backend=x11-backend.so", "--use-pixman",
                                      "--xwayland", "--width=800", "--height=640", "--socket=vorma",
                                      "--idle-time=0"},
             std::map<std::string, std::string>{{"DISPLAY", nombre},
-                                               {"XDG_RUNTIME_DIR", carpetaWayland},
+                                               {"XDG_RUNTIME_DIR", carpetaWayland->Ruta()},
                                                {"WAYLAND_DISPLAY", ""},
                                                {"WAYLAND_DEBUG", ""}});
         listo = EsperarA(
@@ -266,8 +265,6 @@ Servidor::~Servidor() {
     gestor.reset();
     if (pantalla)
         XCloseDisplay(pantalla);
-    if (!carpetaWayland.empty())
-        std::system(("rm -rf '" + carpetaWayland + "'").c_str());
 }
 
 Juego::Juego(Servidor& servidor_, const std::string& binario, const Implementacion& sdl,

@@ -6,6 +6,7 @@
 #include "proceso.h"
 
 #include <memory>
+#include <optional>
 #include <string>
 #include <utility>
 #include <vector>
@@ -82,8 +83,8 @@ class Servidor {
     Window Salida() const {
         return salida;
     }
-    const std::string& CarpetaWayland() const {
-        return carpetaWayland;
+    std::string CarpetaWayland() const {
+        return carpetaWayland ? carpetaWayland->Ruta() : "";
     }
     // The Xwayland display the compositor starts for X clients.
     const std::string& NombreXwayland() const {
@@ -95,7 +96,8 @@ class Servidor {
   private:
     Escritorio escritorio;
     std::unique_ptr<Proceso> xvfb, gestor;
-    std::string nombre, carpetaWayland, nombreXwayland;
+    std::string nombre, nombreXwayland;
+    std::optional<CarpetaTemporal> carpetaWayland;
     Display* pantalla = nullptr;
     Window salida = 0;
     bool listo = false;

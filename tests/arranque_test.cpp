@@ -42,8 +42,8 @@ TEST_P(Arranque, SdlShutsDownOnlyAfterItHasStarted) {
     };
     for (const auto& c : casos) {
         SCOPED_TRACE(c.driver);
-        char plantilla[] = "/tmp/vorma-marca-XXXXXX";
-        const std::string marca = std::string(mkdtemp(plantilla)) + "/marca";
+        const CarpetaTemporal carpeta("vorma-marca");
+        const std::string marca = carpeta / "marca";
         Proceso p({VORMA_BINARIO, "--ignored", "argument"},
                   Entorno({{"SDL_VIDEODRIVER", c.driver},
                            {"LD_PRELOAD", VORMA_SIN_VENTANA},
@@ -54,8 +54,6 @@ TEST_P(Arranque, SdlShutsDownOnlyAfterItHasStarted) {
         }
         EXPECT_EQ(p.Errores(), "");
         EXPECT_EQ(LeerArchivo(marca), c.marca);
-        unlink(marca.c_str());
-        rmdir(marca.substr(0, marca.size() - 6).c_str());
     }
 }
 

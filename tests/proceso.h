@@ -3,6 +3,8 @@
 #ifndef VORMA_PROCESO_H
 #define VORMA_PROCESO_H
 
+#include "carpeta.h"
+
 #include <fcntl.h>
 #include <signal.h>
 #include <spawn.h>
@@ -36,8 +38,6 @@ class Proceso {
   public:
     Proceso(const std::vector<std::string>& argumentos,
             const std::map<std::string, std::string>& entorno) {
-        char plantilla[] = "/tmp/vorma-prueba-XXXXXX";
-        carpeta = mkdtemp(plantilla);
         std::map<std::string, std::string> todo;
         for (char** e = environ; *e; e++) {
             std::string par = *e;
@@ -65,9 +65,9 @@ class Proceso {
         posix_spawn_file_actions_t acciones;
         posix_spawn_file_actions_init(&acciones);
         posix_spawn_file_actions_addopen(&acciones, 0, "/dev/null", O_RDONLY, 0);
-        posix_spawn_file_actions_addopen(&acciones, 1, (carpeta + "/salida").c_str(),
+        posix_spawn_file_actions_addopen(&acciones, 1, (carpeta / "salida").c_str(),
                                          O_WRONLY | O_CREAT | O_TRUNC, 0644);
-        posix_spawn_file_actions_addopen(&acciones, 2, (carpeta + "/errores").c_str(),
+        posix_spawn_file_actions_addopen(&acciones, 2, (carpeta / "errores").c_str(),
                                          O_WRONLY | O_CREAT | O_TRUNC, 0644);
         if (posix_spawnp(&pid, argv[0], &acciones, nullptr, argv.data(), env.data()) != 0)
             pid = -1;
@@ -80,9 +80,6 @@ class Proceso {
         if (Vivo()) {
             kill(pid, SIGTERM);
             Esperar(3000);
-        }
-        std::string orden = "rm -rf '" + carpeta + "'";
-        if (system(orden.c_str()) != 0) {
         }
     }
 
@@ -109,20 +106,17 @@ class Proceso {
     }
 
     std::string Salida() const {
-        return LeerArchivo(carpeta + "/salida");
+        return LeerArchivo(carpeta / "salida");
     }
     std::string Errores(std::streamoff desde = 0) const {
-        return LeerArchivo(carpeta + "/errores", desde);
-    }
-    std::string Carpeta() const {
-        return carpeta;
+        return LeerArchivo(carpeta / "errores", desde);
     }
     pid_t Pid() const {
         return pid;
     }
 
   private:
-    std::string carpeta;
+    CarpetaTemporal carpeta{"vorma-prueba"};
     pid_t pid = -1;
     int estado = -1;
 };

@@ -50,12 +50,6 @@ class Programa : public ::testing::TestWithParam<Implementacion> {
     void SetUp() override {
         if (const std::string falta = Falta(GetParam()); !falta.empty())
             GTEST_SKIP() << falta;
-        char plantilla[] = "/tmp/vorma-registro-XXXXXX";
-        carpeta = mkdtemp(plantilla);
-    }
-    void TearDown() override {
-        if (!carpeta.empty())
-            std::system(("rm -rf '" + carpeta + "'").c_str());
     }
     std::unique_ptr<Proceso> Lanzar(std::map<std::string, std::string> extra) {
         extra["LD_PRELOAD"] = VORMA_REGISTRO;
@@ -69,9 +63,9 @@ class Programa : public ::testing::TestWithParam<Implementacion> {
                                          EntornoPrecargado(GetParam(), extra, ":detect_leaks=0"));
     }
     std::string Registro() const {
-        return carpeta + "/registro";
+        return carpeta / "registro";
     }
-    std::string carpeta;
+    CarpetaTemporal carpeta{"vorma-registro"};
 };
 
 // The apple placement's next candidate cell, drawn from the C library as the game draws it.
