@@ -3,6 +3,7 @@
 #include <X11/Xlib.h>
 
 #include "arnes.h"
+#include "espera.h"
 
 #include <X11/Xatom.h>
 #include <X11/Xutil.h>
@@ -110,8 +111,6 @@ bool HayGestor(Display* d) {
     return hay;
 }
 
-template <class Prueba> bool EsperarA(Prueba prueba, int milisegundos);
-
 // A manager that has named itself may still be starting, and drops the windows mapped
 // meanwhile: it is ready once it frames a window of ours, tried afresh every half second.
 bool GestorAtiende(Display* d) {
@@ -120,7 +119,7 @@ bool GestorAtiende(Display* d) {
         const Window prueba = XCreateSimpleWindow(d, raiz, 0, 0, 10, 10, 0, 0, 0);
         XMapWindow(d, prueba);
         XSync(d, False);
-        const bool enmarcada = EsperarA(
+        const bool enmarcada = EsperarHasta(
             [&] {
                 Window r, padre, *hijos = nullptr;
                 unsigned n = 0;
@@ -151,16 +150,6 @@ bool FondoPintado(Display* d, Window w) {
     return pintado;
 }
 
-template <class Prueba> bool EsperarA(Prueba prueba, int milisegundos) {
-    const auto limite = std::chrono::steady_clock::now() + std::chrono::milliseconds(milisegundos);
-    while (!prueba()) {
-        if (std::chrono::steady_clock::now() >= limite)
-            return false;
-        std::this_thread::sleep_for(std::chrono::milliseconds(10));
-    }
-    return true;
-}
-
 } // namespace
 
 std::string FaltaEntorno(const Entorno& e) {
@@ -186,7 +175,7 @@ Servidor::Servidor(Escritorio tipo) : escritorio(tipo) {
                                                               "-screen", "0", "1280x1024x24",
                                                               "-nolisten", "tcp"},
                                      std::map<std::string, std::string>{});
-    EsperarA(
+    EsperarHasta(
         [&] {
             const std::string s = xvfb->Salida();
             return !xvfb->Vivo() || (!s.empty() && s.back() == '\n');
@@ -208,7 +197,7 @@ Servidor::Servidor(Escritorio tipo) : escritorio(tipo) {
             std::vector<std::string>{"openbox"},
             std::map<std::string, std::string>{{"DISPLAY", nombre},
                                                {"XDG_CONFIG_HOME", "/nonexistent"}});
-        listo = EsperarA([&] { return HayGestor(pantalla); }, 10000) && GestorAtiende(pantalla);
+        listo = EsperarHasta([&] { return HayGestor(pantalla); }, 10000) && GestorAtiende(pantalla);
         break;
     case Escritorio::Wayland:
     case Escritorio::Xwayland: {
@@ -222,7 +211,7 @@ Servidor::Servidor(Escritorio tipo) : escritorio(tipo) {
                                                {"XDG_RUNTIME_DIR", carpetaWayland->Ruta()},
                                                {"WAYLAND_DISPLAY", ""},
                                                {"WAYLAND_DEBUG", ""}});
-        listo = EsperarA(
+        listo = EsperarHasta(
             [&] {
                 // weston names its window in its log, not in the window's WM_NAME.
                 const std::string log = gestor->Errores();
@@ -237,7 +226,7 @@ Servidor::Servidor(Escritorio tipo) : escritorio(tipo) {
             15000);
         // Windows are placed and focused by the desktop shell, up once it draws the background.
         listo = listo && gestor->Vivo() &&
-                EsperarA([&] { return FondoPintado(pantalla, salida); }, 15000);
+                EsperarHasta([&] { return FondoPintado(pantalla, salida); }, 15000);
         // Xwayland starts with its first client, and its window manager, like any other, may
         // drop the windows mapped while it starts.
         if (listo && escritorio == Escritorio::Xwayland) {
@@ -358,7 +347,7 @@ bool Juego::BuscarTablero() {
 
 bool Juego::EsperarVentana(int milisegundos) {
     const bool compositor = EnCompositor(servidor.Tipo());
-    const bool hallada = EsperarA(
+    const bool hallada = EsperarHasta(
         [&] {
             if (!hijo->Vivo())
                 return true;
@@ -517,7 +506,7 @@ void Juego::Pulsar(unsigned long keysym) {
         XTestFakeKeyEvent(pantalla, codigo, True, CurrentTime);
         XTestFakeKeyEvent(pantalla, codigo, False, CurrentTime);
         XSync(pantalla, False);
-        if (antes < 0 || EsperarA([&] { return Recibidas() > antes || !hijo->Vivo(); }, 1500))
+        if (antes < 0 || EsperarHasta([&] { return Recibidas() > antes || !hijo->Vivo(); }, 1500))
             return;
     }
 }

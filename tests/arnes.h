@@ -3,6 +3,7 @@
 #ifndef VORMA_ARNES_H
 #define VORMA_ARNES_H
 
+#include "espera.h"
 #include "proceso.h"
 
 #include <memory>
@@ -158,12 +159,13 @@ class Juego {
 };
 
 template <class Prueba> Vista Juego::MirarHasta(Prueba prueba, int milisegundos) {
-    const auto limite = std::chrono::steady_clock::now() + std::chrono::milliseconds(milisegundos);
-    Vista v = Mirar();
-    while (!prueba(v) && std::chrono::steady_clock::now() < limite) {
-        std::this_thread::sleep_for(std::chrono::milliseconds(2));
-        v = Mirar();
-    }
+    Vista v;
+    EsperarHasta(
+        [&] {
+            v = Mirar();
+            return prueba(v);
+        },
+        milisegundos, 2);
     return v;
 }
 

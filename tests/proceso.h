@@ -4,6 +4,7 @@
 #define VORMA_PROCESO_H
 
 #include "carpeta.h"
+#include "espera.h"
 
 #include <fcntl.h>
 #include <signal.h>
@@ -12,13 +13,11 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
-#include <chrono>
 #include <cstdlib>
 #include <fstream>
 #include <map>
 #include <sstream>
 #include <string>
-#include <thread>
 #include <vector>
 
 extern char** environ;
@@ -93,11 +92,7 @@ class Proceso {
     // The exit status, or -1 when it has not ended in time (it is then killed) or died by a
     // signal.
     int Esperar(int milisegundos) {
-        const auto limite =
-            std::chrono::steady_clock::now() + std::chrono::milliseconds(milisegundos);
-        while (Vivo() && std::chrono::steady_clock::now() < limite)
-            std::this_thread::sleep_for(std::chrono::milliseconds(5));
-        if (Vivo()) {
+        if (!EsperarHasta([&] { return !Vivo(); }, milisegundos, 5)) {
             kill(pid, SIGKILL);
             waitpid(pid, &estado, 0);
             return -1;

@@ -150,12 +150,12 @@ TEST_P(Programa, ASignalToEndIsACloseRequest) {
         SCOPED_TRACE(strsignal(senal));
         auto juego = Lanzar({{"VORMA_ESPERA_REAL", "1"}, {"VORMA_LIMITE", "1000"}});
         std::vector<std::string> log;
-        for (int i = 0; i < 1000; i++) {
-            log = Lineas(LeerArchivo(Registro()));
-            if (std::count(log.begin(), log.end(), "SDL_Flip") >= 2)
-                break;
-            std::this_thread::sleep_for(std::chrono::milliseconds(10));
-        }
+        EsperarHasta(
+            [&] {
+                log = Lineas(LeerArchivo(Registro()));
+                return std::count(log.begin(), log.end(), "SDL_Flip") >= 2;
+            },
+            10000);
         ASSERT_GE(std::count(log.begin(), log.end(), "SDL_Flip"), 2) << "the game did not start";
         kill(juego->Pid(), senal);
         EXPECT_EQ(juego->Esperar(5000), 0) << "the signal should end the game with status 0";

@@ -22,13 +22,15 @@ int main(int argc, char** argv) {
         return 1;
     }
     Piloto piloto;
-    const auto limite = std::chrono::steady_clock::now() + std::chrono::seconds(60);
-    while (juego.Titulo() != "Vorma -- Puntos: 50" && std::chrono::steady_clock::now() < limite) {
-        piloto.Paso(juego, juego.Mirar());
-        std::this_thread::sleep_for(std::chrono::milliseconds(5));
-    }
-    const bool guardada = juego.Titulo() == "Vorma -- Puntos: 50" &&
-                          GuardarPng(servidor.Conexion(), juego.Ventana(), argv[2]);
+    const bool llego = EsperarHasta(
+        [&] {
+            if (juego.Titulo() == "Vorma -- Puntos: 50")
+                return true;
+            piloto.Paso(juego, juego.Mirar());
+            return false;
+        },
+        60000, 5);
+    const bool guardada = llego && GuardarPng(servidor.Conexion(), juego.Ventana(), argv[2]);
     juego.Pulsar(XK_Escape);
     juego.Hijo().Esperar(5000);
     if (!guardada) {
