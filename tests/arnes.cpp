@@ -152,7 +152,7 @@ bool FondoPintado(Display* d, Window w) {
 
 } // namespace
 
-std::string FaltaEntorno(const Entorno& e) {
+std::string Falta(const Entorno& e) {
     const std::string falta = Falta(e.sdl);
     if (!falta.empty())
         return falta;

@@ -4,6 +4,7 @@
 #define VORMA_ARNES_H
 
 #include "espera.h"
+#include "implementaciones.h"
 #include "proceso.h"
 
 #include <memory>
@@ -52,16 +53,16 @@ inline void PrintTo(const Entorno& e, std::ostream* os) {
 // Every SDL build in every place it is played in: classic SDL speaks X11 only, so it meets
 // Wayland through Xwayland; sdl12-compat's SDL 2 is a Wayland client of its own.
 inline const Entorno Entornos[] = {
-    {"classic", Escritorio::Xvfb, Implementaciones[0]},
-    {"compat", Escritorio::Xvfb, Implementaciones[1]},
-    {"openbox_classic", Escritorio::Openbox, Implementaciones[0]},
-    {"openbox_compat", Escritorio::Openbox, Implementaciones[1]},
-    {"xwayland_classic", Escritorio::Xwayland, Implementaciones[0]},
-    {"wayland_compat", Escritorio::Wayland, Implementaciones[1]},
+    {"classic", Escritorio::Xvfb, Clasica},
+    {"compat", Escritorio::Xvfb, Compat},
+    {"openbox_classic", Escritorio::Openbox, Clasica},
+    {"openbox_compat", Escritorio::Openbox, Compat},
+    {"xwayland_classic", Escritorio::Xwayland, Clasica},
+    {"wayland_compat", Escritorio::Wayland, Compat},
 };
 
 // What an environment lacks on this machine, or nothing.
-std::string FaltaEntorno(const Entorno& e);
+std::string Falta(const Entorno& e);
 
 // Xvfb on a display number it picks itself, with a window manager or a compositor in it.
 class Servidor {

@@ -1,17 +1,15 @@
 // arranque_test.cpp -- the built game's start-up failures, on both SDL 1.2 builds
 
+#include "casos.h"
+#include "implementaciones.h"
 #include "proceso.h"
 
 #include <gtest/gtest.h>
 
 namespace {
 
-class Arranque : public ::testing::TestWithParam<Implementacion> {
+class Arranque : public EnCadaLugar<Implementacion> {
   protected:
-    void SetUp() override {
-        if (const std::string falta = Falta(GetParam()); !falta.empty())
-            GTEST_SKIP() << falta;
-    }
     std::map<std::string, std::string> Entorno(std::map<std::string, std::string> extra) {
         return EntornoPrecargado(GetParam(), std::move(extra));
     }
@@ -57,7 +55,6 @@ TEST_P(Arranque, SdlShutsDownOnlyAfterItHasStarted) {
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(Sdl, Arranque, ::testing::ValuesIn(Implementaciones),
-                         [](const auto& info) { return std::string(info.param.nombre); });
+INSTANTIATE_TEST_SUITE_P(Sdl, Arranque, ::testing::ValuesIn(Implementaciones), NombreDelCaso());
 
 } // namespace

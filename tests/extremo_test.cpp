@@ -1,6 +1,7 @@
 // extremo_test.cpp -- the built game in a real X server, played with real keys, on both SDL builds
 
 #include "arnes.h"
+#include "casos.h"
 
 #include <X11/keysym.h>
 #include <gtest/gtest.h>
@@ -23,11 +24,12 @@ std::string Binario() {
 }
 
 // A fresh server, with its window manager or compositor, and the game in it for every case.
-class Extremo : public ::testing::TestWithParam<Entorno> {
+class Extremo : public EnCadaLugar<Entorno> {
   protected:
     void SetUp() override {
-        if (const std::string falta = FaltaEntorno(GetParam()); !falta.empty())
-            GTEST_SKIP() << falta;
+        EnCadaLugar::SetUp();
+        if (IsSkipped())
+            return;
         servidor = std::make_unique<Servidor>(GetParam().escritorio);
         ASSERT_TRUE(servidor->Listo()) << servidor->Motivo();
     }
@@ -265,7 +267,6 @@ TEST_P(Extremo, AWaylandWindowHasATitleBarShowingTheCaption) {
         << "no title bar above the window (is libdecor-0-plugin-1-cairo installed?)";
 }
 
-INSTANTIATE_TEST_SUITE_P(Sdl, Extremo, ::testing::ValuesIn(Entornos),
-                         [](const auto& info) { return std::string(info.param.nombre); });
+INSTANTIATE_TEST_SUITE_P(Sdl, Extremo, ::testing::ValuesIn(Entornos), NombreDelCaso());
 
 } // namespace

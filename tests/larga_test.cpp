@@ -1,6 +1,7 @@
 // larga_test.cpp -- minutes of real play in a real window: the game's resident memory stays flat
 
 #include "arnes.h"
+#include "casos.h"
 
 #include <X11/keysym.h>
 #include <gtest/gtest.h>
@@ -17,12 +18,10 @@ long MemoriaResidenteKiB(pid_t pid) {
     return -1;
 }
 
-class Larga : public ::testing::TestWithParam<Implementacion> {};
+class Larga : public EnCadaLugar<Implementacion> {};
 
 // VORMA_SEGUNDOS sets how long it plays; three minutes by default.
 TEST_P(Larga, MinutesOfPlayKeepAFlatResidentMemory) {
-    if (const std::string falta = Falta(GetParam()); !falta.empty())
-        GTEST_SKIP() << falta;
     const char* dados = getenv("VORMA_SEGUNDOS");
     const int segundos = dados ? atoi(dados) : 180;
     Servidor servidor;
@@ -68,7 +67,6 @@ TEST_P(Larga, MinutesOfPlayKeepAFlatResidentMemory) {
     EXPECT_LE(mayor - base, 512) << "resident memory grew during play";
 }
 
-INSTANTIATE_TEST_SUITE_P(Sdl, Larga, ::testing::ValuesIn(Implementaciones),
-                         [](const auto& info) { return std::string(info.param.nombre); });
+INSTANTIATE_TEST_SUITE_P(Sdl, Larga, ::testing::ValuesIn(Implementaciones), NombreDelCaso());
 
 } // namespace

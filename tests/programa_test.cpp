@@ -1,6 +1,9 @@
 // programa_test.cpp -- the built game's own sequence of calls, frame by frame, on SDL's dummy
 // driver with a recorder preloaded; and how it ends on a signal
 
+#include "candidata.h"
+#include "casos.h"
+#include "implementaciones.h"
 #include "proceso.h"
 
 #include <SDL_keysym.h>
@@ -45,12 +48,8 @@ void Fotograma(std::vector<std::string>& log, const std::vector<std::string>& ev
     log.push_back("SDL_Delay 85");
 }
 
-class Programa : public ::testing::TestWithParam<Implementacion> {
+class Programa : public EnCadaLugar<Implementacion> {
   protected:
-    void SetUp() override {
-        if (const std::string falta = Falta(GetParam()); !falta.empty())
-            GTEST_SKIP() << falta;
-    }
     std::unique_ptr<Proceso> Lanzar(std::map<std::string, std::string> extra) {
         extra["LD_PRELOAD"] = VORMA_REGISTRO;
         extra["SDL_VIDEODRIVER"] = "dummy";
@@ -67,13 +66,6 @@ class Programa : public ::testing::TestWithParam<Implementacion> {
     }
     CarpetaTemporal carpeta{"vorma-registro"};
 };
-
-// The apple placement's next candidate cell, drawn from the C library as the game draws it.
-Celda Candidata() {
-    const int x = 20 * (rand() % 31);
-    const int y = 20 * (rand() % 23);
-    return {x, y};
-}
 
 struct Recorrido {
     const char* nombre;
@@ -108,12 +100,12 @@ TEST_P(Programa, StartsUpThenRunsTheFourPhasesOfEveryFrameInOrder) {
         Celda primera, segunda;
         for (;; hora++) {
             srand(hora);
-            primera = Candidata();
+            primera = SiguienteCandidata();
             if (!r.come && !enElCamino(primera))
                 break;
             if (r.come && primera == cabezas[2]) {
                 do
-                    segunda = Candidata();
+                    segunda = SiguienteCandidata();
                 while (segunda == cabezas[0]); // the new tail, where the head stood
                 if (!enElCamino(segunda))
                     break;
@@ -174,7 +166,6 @@ TEST_P(Programa, ASignalToEndIsACloseRequest) {
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(Sdl, Programa, ::testing::ValuesIn(Implementaciones),
-                         [](const auto& info) { return std::string(info.param.nombre); });
+INSTANTIATE_TEST_SUITE_P(Sdl, Programa, ::testing::ValuesIn(Implementaciones), NombreDelCaso());
 
 } // namespace

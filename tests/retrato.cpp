@@ -16,7 +16,7 @@ int main(int argc, char** argv) {
         fprintf(stderr, "Xvfb did not start\n");
         return 1;
     }
-    Juego juego(servidor, argv[1], Implementaciones[0]);
+    Juego juego(servidor, argv[1], Clasica);
     if (!juego.EsperarVentana(10000)) {
         fprintf(stderr, "the game's window did not appear\n");
         return 1;
