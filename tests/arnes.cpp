@@ -38,13 +38,7 @@ char Clase(unsigned long px, const XImage* img) {
     const unsigned r = (px & img->red_mask) >> __builtin_ctzl(img->red_mask);
     const unsigned g = (px & img->green_mask) >> __builtin_ctzl(img->green_mask);
     const unsigned b = (px & img->blue_mask) >> __builtin_ctzl(img->blue_mask);
-    if (r == 0 && g == 0 && b == 0)
-        return 'n';
-    if (r == 255 && g == 255 && b == 255)
-        return 'b';
-    if (r == 0 && g == 255 && b == 0)
-        return 'v';
-    return '?';
+    return ClaseDeColor(r, g, b);
 }
 
 } // namespace
@@ -298,8 +292,8 @@ Juego::~Juego() {
         XCloseDisplay(xwayland);
 }
 
-// On a compositor's output the board is found by its one white cell, the head at column 16,
-// row 12 of a new game; the board must then read as black, white and green cells only.
+// On a compositor's output the board is found by its one white cell, the head in the middle
+// of a new game; the board must then read as black, white and green cells only.
 bool Juego::BuscarTablero() {
     XWindowAttributes a;
     if (!XGetWindowAttributes(pantalla, servidor.Salida(), &a))
@@ -312,9 +306,13 @@ bool Juego::BuscarTablero() {
     if (!img)
         return false;
     auto blanco = [&](int x, int y) { return Clase(XGetPixel(img, x, y), img) == 'b'; };
+    // The head's cell starts half a board in from the board's corner, and the whole board is on
+    // the output: no cell nearer the output's edges can be it. The rows looked along are one
+    // pixel less than a cell apart, so that no cell fits between two of them.
+    const int mitadX = ResolucionX / 2, mitadY = ResolucionY / 2, lado = LadoCelda;
     bool hallado = false;
-    for (int y = 241; y + 240 <= a.height && !hallado; y += 19)
-        for (int x = 321; x + 320 <= a.width && !hallado; x++) {
+    for (int y = mitadY + 1; y + mitadY <= a.height && !hallado; y += lado - 1)
+        for (int x = mitadX + 1; x + mitadX <= a.width && !hallado; x++) {
             if (!blanco(x, y))
                 continue;
             int x0 = x, y0 = y;
@@ -322,16 +320,16 @@ bool Juego::BuscarTablero() {
                 x0--;
             while (y0 > 0 && blanco(x, y0 - 1))
                 y0--;
-            bool celda = x0 >= 320 && y0 >= 240;
-            for (int j = 0; j < 20 && celda; j++)
-                for (int i = 0; i < 20 && celda; i++)
+            bool celda = x0 >= mitadX && y0 >= mitadY;
+            for (int j = 0; j < lado && celda; j++)
+                for (int i = 0; i < lado && celda; i++)
                     celda = blanco(x0 + i, y0 + j);
-            if (celda && !blanco(x0 + 20, y0) && !blanco(x0, y0 + 20)) {
-                ox = x0 - 320;
-                oy = y0 - 240;
+            if (celda && !blanco(x0 + lado, y0) && !blanco(x0, y0 + lado)) {
+                ox = x0 - mitadX;
+                oy = y0 - mitadY;
                 hallado = true;
             }
-            x = x0 + 20;
+            x = x0 + lado;
         }
     XDestroyImage(img);
     if (!hallado)
@@ -446,8 +444,8 @@ void Juego::LeerProtocolo() {
 // machine's byte order, as Xvfb's does; XGetPixel is the slow way for anything else.
 Vista Juego::Mirar(int desde, int filas) {
     Vista v;
-    XImage* img = XGetImage(pantalla, fuente, ox, oy + desde * 20, 640,
-                            static_cast<unsigned>(filas) * 20, AllPlanes, ZPixmap);
+    XImage* img = XGetImage(pantalla, fuente, ox, oy + desde * LadoCelda, ResolucionX,
+                            static_cast<unsigned>(filas * LadoCelda), AllPlanes, ZPixmap);
     if (!img)
         return v;
     const bool directo =
@@ -460,18 +458,14 @@ Vista Juego::Mirar(int desde, int filas) {
         memcpy(&px, img->data + static_cast<long>(y) * img->bytes_per_line + x * 4, 4);
         return px;
     };
-    v.filas.assign(24, std::string(32, ' '));
+    v.filas.assign(Filas, std::string(Columnas, ' '));
     for (int fila = desde; fila < desde + filas; fila++)
-        for (int columna = 0; columna < 32; columna++) {
+        for (int columna = 0; columna < Columnas; columna++) {
             char clase = 0;
-            for (int y = (fila - desde) * 20; y < (fila - desde) * 20 + 20 && clase != '?'; y++)
-                for (int x = columna * 20; x < columna * 20 + 20; x++) {
-                    const char c = Clase(pixel(x, y), img);
-                    if (clase == 0)
-                        clase = c;
-                    else if (c != clase)
-                        clase = '?';
-                }
+            const int y0 = (fila - desde) * LadoCelda, x0 = columna * LadoCelda;
+            for (int y = y0; y < y0 + LadoCelda && clase != '?'; y++)
+                for (int x = x0; x < x0 + LadoCelda; x++)
+                    clase = Juntar(clase, Clase(pixel(x, y), img));
             v.filas[fila][columna] = clase;
         }
     XDestroyImage(img);

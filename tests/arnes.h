@@ -5,6 +5,7 @@
 
 #include "espera.h"
 #include "implementaciones.h"
+#include "lectura.h"
 #include "proceso.h"
 
 #include <memory>
@@ -18,12 +19,11 @@ struct _XDisplay;
 using Display = _XDisplay;
 using Window = unsigned long;
 
-// The 32 x 24 cells as the window shows them: 'n' black, 'b' white, 'v' green, '?' other,
-// ' ' not looked at.
+// The board's cells as the window shows them, in the letters of lectura.h; ' ' not looked at.
 struct Vista {
     std::vector<std::string> filas;
     bool valida() const {
-        return filas.size() == 24;
+        return static_cast<int>(filas.size()) == Filas;
     }
     int Contar(char clase) const;
     std::vector<std::pair<int, int>> Donde(char clase) const; // (column, row)
@@ -121,7 +121,7 @@ class Juego {
     std::string Titulo();
     // The whole board, or only some rows of it (the others left blank): a narrow look is a
     // quick one.
-    Vista Mirar(int desde = 0, int filas = 24);
+    Vista Mirar(int desde = 0, int filas = Filas);
     // Looks until the view satisfies the test, or the time runs out; returns the last view.
     template <class Prueba> Vista MirarHasta(Prueba prueba, int milisegundos);
     // Sends the key through XTEST, as a keyboard would; on a compositor, until the game gets it.

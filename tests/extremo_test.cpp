@@ -102,7 +102,8 @@ TEST_P(Extremo, OpensTheBoardWithOneStillCellInTheMiddleAndOneApple) {
         ASSERT_EQ(manzanas.size(), 1u) << "one green apple:" << inicio.Texto();
         EXPECT_LE(manzanas[0].first, 30) << "the apple never lands in the last column";
         EXPECT_LE(manzanas[0].second, 22) << "the apple never lands in the last row";
-        EXPECT_EQ(inicio.Contar('n'), 32 * 24 - 2) << "nothing else lit:" << inicio.Texto();
+        EXPECT_EQ(inicio.Contar('n'), Columnas * Filas - 2)
+            << "nothing else lit:" << inicio.Texto();
         std::this_thread::sleep_for(std::chrono::milliseconds(600));
         EXPECT_EQ(juego->Mirar().filas, inicio.filas) << "something moved before any key";
         juego.reset();

@@ -11,6 +11,7 @@ VORMA_CHROMEDRIVER.
 import functools
 import http.server
 import os
+import re
 import shutil
 import sys
 import tempfile
@@ -25,12 +26,25 @@ from selenium.webdriver.common.by import By
 from selenium.webdriver.common.keys import Keys
 
 CARPETA = "build-web"
-COLUMNAS, FILAS, LADO = 32, 24, 20
+
+
+def Medidas():
+    """The cell's side and the board's size in cells, from the game's own header."""
+    with open(os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..", "model",
+                           "juego.h")) as f:
+        texto = f.read()
+    lado = int(re.search(r"\bw = (\d+);", texto).group(1))
+    ancho = int(re.search(r"ResolucionX = (\d+);", texto).group(1))
+    alto = int(re.search(r"ResolucionY = (\d+);", texto).group(1))
+    return ancho // lado, alto // lado, lado
+
+
+COLUMNAS, FILAS, LADO = Medidas()
 INICIO = (16, 12)
 ESPERA = 85  # the game's wait after every frame, in milliseconds
 
-# Each cell of the board as one letter: 'b' white, 'v' green, '.' black, '?' anything else,
-# a cell of mixed pixels among them. Opaque colours only: a transparent cell would show the
+# Each cell of the board as one letter, as the C++ readers give it (tests/lectura.h): 'n' black,
+# 'b' white, 'v' green, '?' anything else, a cell of mixed pixels among them. Opaque colours only: a transparent cell would show the
 # page behind it, not the game's colour.
 LEER_TABLERO = """
 const lienzo = document.getElementById('canvas');
@@ -44,7 +58,7 @@ for (let f = 0; f < %(filas)d; f++) {
       for (let x = c * %(lado)d; x < (c + 1) * %(lado)d; x++) {
         const i = 4 * (y * lienzo.width + x);
         const rgba = d[i] + ',' + d[i + 1] + ',' + d[i + 2] + ',' + d[i + 3];
-        const l = {'255,255,255,255': 'b', '0,255,0,255': 'v', '0,0,0,255': '.'}[rgba] || '?';
+        const l = {'255,255,255,255': 'b', '0,255,0,255': 'v', '0,0,0,255': 'n'}[rgba] || '?';
         if (letra === null) letra = l;
         else if (letra !== l) { letra = '?'; break; }
       }
@@ -213,14 +227,14 @@ class Partida(Pagina):
             "return [r.width, r.height];")
         self.assertEqual(caja, [640, 480], "the canvas should show at its own size")
         self.assertEqual(t.titulo, "Vorma -- Puntos: 0")
-        self.assertNotEqual(t.Contar("."), COLUMNAS * FILAS, "the board is all black: what the "
+        self.assertNotEqual(t.Contar("n"), COLUMNAS * FILAS, "the board is all black: what the "
                             "game draws does not reach the page (was it built against another SDL?)")
         self.assertEqual(t.Donde("b"), [INICIO], "one white cell at column 16, row 12:" + str(t))
         manzanas = t.Donde("v")
         self.assertEqual(len(manzanas), 1, "one apple:" + str(t))
         self.assertLess(manzanas[0][0], COLUMNAS - 1, "never in the last column:" + str(t))
         self.assertLess(manzanas[0][1], FILAS - 1, "never in the last row:" + str(t))
-        self.assertEqual(t.Contar("."), COLUMNAS * FILAS - 2, "the rest black:" + str(t))
+        self.assertEqual(t.Contar("n"), COLUMNAS * FILAS - 2, "the rest black:" + str(t))
         ayuda = self.navegador.find_element(By.ID, "ayuda")
         self.assertTrue(ayuda.is_displayed())
         self.assertIn("Arrow keys", ayuda.text)
