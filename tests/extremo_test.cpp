@@ -209,7 +209,8 @@ TEST_P(Extremo, AWholeGameEatsRunsIntoTheWallAndEndsCleanly) {
     const auto limite = Reloj::now() + std::chrono::seconds(60);
     Vista v = inicio;
     while (Reloj::now() < limite && juego->Titulo() == "Vorma -- Puntos: 0") {
-        piloto.Paso(*juego, v);
+        if (const unsigned long tecla = piloto.Paso(v))
+            juego->Pulsar(tecla);
         std::this_thread::sleep_for(std::chrono::milliseconds(5));
         v = juego->Mirar();
     }

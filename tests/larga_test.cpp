@@ -39,7 +39,8 @@ TEST_P(Larga, MinutesOfPlayKeepAFlatResidentMemory) {
     long base = -1, mayor = 0, ultima = 0;
     int puntos = 0;
     for (auto muestra = inicio; std::chrono::steady_clock::now() < fin;) {
-        piloto.Paso(juego, juego.Mirar());
+        if (const unsigned long tecla = piloto.Paso(juego.Mirar()))
+            juego.Pulsar(tecla);
         if (azar() % 50 == 0)
             juego.Pulsar(teclas[azar() % 6]);
         if (juego.Titulo() != "Vorma -- Puntos: 0")

@@ -1,10 +1,41 @@
 // retrato.cpp -- plays a short game in a private X server and saves the window as a PNG
 
+#include "xlib.h"
+
 #include "arnes.h"
 
+#include <X11/Xutil.h>
 #include <X11/keysym.h>
+#include <png.h>
 
 #include <cstdio>
+#include <vector>
+
+namespace {
+
+// The window as a PNG file, red, green and blue, as the README shows it.
+bool GuardarPng(Display* pantalla, Window ventana, const std::string& ruta) {
+    XImage* img = XGetImage(pantalla, ventana, 0, 0, ResolucionX, ResolucionY, AllPlanes, ZPixmap);
+    if (!img)
+        return false;
+    std::vector<unsigned char> rgb;
+    for (int y = 0; y < ResolucionY; y++)
+        for (int x = 0; x < ResolucionX; x++) {
+            const unsigned long px = XGetPixel(img, x, y);
+            rgb.push_back(static_cast<unsigned char>((px & img->red_mask) >> 16));
+            rgb.push_back(static_cast<unsigned char>((px & img->green_mask) >> 8));
+            rgb.push_back(static_cast<unsigned char>(px & img->blue_mask));
+        }
+    XDestroyImage(img);
+    png_image imagen{};
+    imagen.version = PNG_IMAGE_VERSION;
+    imagen.width = ResolucionX;
+    imagen.height = ResolucionY;
+    imagen.format = PNG_FORMAT_RGB;
+    return png_image_write_to_file(&imagen, ruta.c_str(), 0, rgb.data(), 0, nullptr) != 0;
+}
+
+} // namespace
 
 int main(int argc, char** argv) {
     if (argc != 3) {
@@ -26,7 +57,8 @@ int main(int argc, char** argv) {
         [&] {
             if (juego.Titulo() == "Vorma -- Puntos: 50")
                 return true;
-            piloto.Paso(juego, juego.Mirar());
+            if (const unsigned long tecla = piloto.Paso(juego.Mirar()))
+                juego.Pulsar(tecla);
             return false;
         },
         60000, 5);
