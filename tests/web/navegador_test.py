@@ -8,14 +8,11 @@ FOLDER holds vorma.html, vorma.js and vorma.wasm (build-web by default). It is s
 VORMA_CHROMEDRIVER.
 """
 
-import functools
-import http.server
 import os
 import re
 import shutil
 import sys
 import tempfile
-import threading
 import time
 import unittest
 
@@ -24,6 +21,9 @@ from selenium.webdriver.chrome.service import Service
 from selenium.webdriver.common.action_chains import ActionChains
 from selenium.webdriver.common.by import By
 from selenium.webdriver.common.keys import Keys
+
+import esperar
+from servir import Servir
 
 CARPETA = "build-web"
 
@@ -118,13 +118,6 @@ class Tablero:
         return "\n  title %r\n  " % self.titulo + "\n  ".join(self.filas)
 
 
-class Servidor(http.server.SimpleHTTPRequestHandler):
-    extensions_map = {".wasm": "application/wasm", ".js": "text/javascript", ".html": "text/html"}
-
-    def log_message(self, *args):
-        pass
-
-
 def Navegador():
     chromium = os.environ.get("VORMA_CHROMIUM") or shutil.which("chromium")
     driver = os.environ.get("VORMA_CHROMEDRIVER") or shutil.which("chromedriver")
@@ -154,10 +147,7 @@ class Pagina(unittest.TestCase):
             if not os.path.isfile(os.path.join(CARPETA, nombre)):
                 raise AssertionError("%s is missing: build the web version first (bash scripts/web)"
                                      % os.path.join(CARPETA, nombre))
-        manejador = functools.partial(Servidor, directory=CARPETA)
-        cls.servidor = http.server.ThreadingHTTPServer(("127.0.0.1", 0), manejador)
-        threading.Thread(target=cls.servidor.serve_forever, daemon=True).start()
-        cls.origen = "http://127.0.0.1:%d" % cls.servidor.server_address[1]
+        cls.servidor, cls.origen = Servir(CARPETA)
         cls.navegador, cls.perfil = Navegador()
 
     @classmethod
@@ -189,14 +179,10 @@ class Pagina(unittest.TestCase):
 
     def Esperar(self, leer, condicion, segundos, mensaje, pausa):
         """Reads until what is read satisfies the condition, or fails when time runs out."""
-        limite = time.monotonic() + segundos
-        while True:
-            leido = leer()
-            if condicion(leido):
-                return leido
-            if time.monotonic() > limite:
-                self.fail(mensaje + ":" + str(leido))
-            time.sleep(pausa)
+        try:
+            return esperar.Esperar(leer, condicion, segundos, mensaje, pausa)
+        except TimeoutError as e:
+            self.fail(str(e))
 
     def EsperarA(self, condicion, segundos, mensaje):
         return self.Esperar(self.Mirar, condicion, segundos, mensaje, 0.01)
