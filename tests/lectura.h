@@ -5,10 +5,12 @@
 
 #include "juego.h"
 
-// The board's size, from the game's own cell and window.
-inline const int LadoCelda = Cuadro().w;
-inline const int Columnas = ResolucionX / LadoCelda;
-inline const int Filas = ResolucionY / LadoCelda;
+// A cell's side as the player sees it: the readers' own, not the game's Cuadro read back, so
+// that a game whose cells are the wrong size is read as the wrong board. The board's size in
+// cells follows from the window's.
+constexpr int LadoCelda = 20;
+constexpr int Columnas = ResolucionX / LadoCelda;
+constexpr int Filas = ResolucionY / LadoCelda;
 
 // A pixel as one letter: 'n' black, 'b' white (the serpent), 'v' green (the apple), '?' any
 // other colour. The browser suite's page reader uses the same letters.

@@ -28,18 +28,20 @@ from servir import Servir
 CARPETA = "build-web"
 
 
-def Medidas():
-    """The cell's side and the board's size in cells, from the game's own header."""
+LADO = 20  # a cell's side as the player sees it, as in tests/lectura.h
+
+
+def Tamano():
+    """The board's size in cells, from the window's size in the game's own header."""
     with open(os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..", "model",
                            "juego.h")) as f:
         texto = f.read()
-    lado = int(re.search(r"\bw = (\d+);", texto).group(1))
     ancho = int(re.search(r"ResolucionX = (\d+);", texto).group(1))
     alto = int(re.search(r"ResolucionY = (\d+);", texto).group(1))
-    return ancho // lado, alto // lado, lado
+    return ancho // LADO, alto // LADO
 
 
-COLUMNAS, FILAS, LADO = Medidas()
+COLUMNAS, FILAS = Tamano()
 INICIO = (16, 12)
 ESPERA = 85  # the game's wait after every frame, in milliseconds
 
