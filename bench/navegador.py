@@ -7,17 +7,19 @@ period, and the CPU share of the browser while the game stands still, next to th
 FOLDER is a web build (build-web by default) holding vorma.html and vorma_desnudo.html.
 """
 
-import functools
 import gzip
-import http.server
 import os
 import statistics
 import sys
-import threading
 import time
+
+from selenium.webdriver.common.action_chains import ActionChains
+from selenium.webdriver.common.keys import Keys
 
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "tests", "web"))
 import navegador_test as pagina  # noqa: E402
+from esperar import Esperar  # noqa: E402
+from servir import Servir  # noqa: E402
 
 HZ = os.sysconf("SC_CLK_TCK")
 
@@ -77,13 +79,13 @@ def Crudo(carpeta, programa):
 def Periodo(navegador, origen):
     """The median frame period over 15 moves, each frame marked by its own caption."""
     navegador.get(origen + "/vorma.html")
-    while not navegador.execute_script("return document.title").startswith("Vorma --"):
-        time.sleep(0.01)
+    Esperar(lambda: navegador.execute_script("return document.title"),
+            lambda titulo: titulo.startswith("Vorma --"), 20, "the page never showed the caption")
     navegador.execute_script(pagina.GRABAR_FOTOGRAMAS)
-    pagina.ActionChains(navegador).send_keys(pagina.Keys.ARROW_RIGHT).perform()
-    while len(navegador.execute_script("return VormaFotogramas")) < 16:
-        time.sleep(0.05)
-    t = [f["t"] for f in navegador.execute_script("return VormaFotogramas")[:16]]
+    ActionChains(navegador).send_keys(Keys.ARROW_RIGHT).perform()
+    fotogramas = Esperar(lambda: navegador.execute_script("return VormaFotogramas"),
+                         lambda f: len(f) >= 16, 20, "the game stopped drawing", 0.05)
+    t = [f["t"] for f in fotogramas[:16]]
     return statistics.median(b - a for a, b in zip(t, t[1:]))
 
 
@@ -105,10 +107,7 @@ def main():
     carpeta = argumentos[0] if argumentos else "build-web"
     segundos = float(argumentos[1]) if len(argumentos) > 1 else 20
     rondas = int(argumentos[2]) if len(argumentos) > 2 else 3
-    servidor = http.server.ThreadingHTTPServer(
-        ("127.0.0.1", 0), functools.partial(pagina.Servidor, directory=carpeta))
-    threading.Thread(target=servidor.serve_forever, daemon=True).start()
-    origen = "http://127.0.0.1:%d" % servidor.server_address[1]
+    servidor, origen = Servir(carpeta)
     navegador, perfil = pagina.Navegador()
     try:
         navegador.execute_cdp_cmd("Page.addScriptToEvaluateOnNewDocument",
@@ -116,9 +115,8 @@ def main():
         primeros = []
         for _ in range(5):
             navegador.get(origen + "/vorma.html")
-            while navegador.execute_script("return window.VormaPrimero") is None:
-                time.sleep(0.01)
-            primeros.append(navegador.execute_script("return window.VormaPrimero"))
+            primeros.append(Esperar(lambda: navegador.execute_script("return window.VormaPrimero"),
+                                    lambda t: t is not None, 20, "no first frame"))
         periodos = [Periodo(navegador, origen) for _ in range(3)]
         cuotas = {"vorma": [], "vorma_desnudo": []}
         for _ in range(rondas):

@@ -1,5 +1,6 @@
-# comun.sh -- what the scripts share: configuring a tree quietly, and naming each stage with the
-# time it took. Sourced, not run.
+# shellcheck shell=bash
+# comun.sh -- what the scripts share: configuring a tree quietly, naming each stage with the time
+# it took, and a private X server. Sourced, not run.
 
 # CMake's progress goes to DIR/configure.log, shown whole only when configuring fails; its
 # notes on what is left out, its warnings and its errors still reach the terminal. A script
@@ -30,4 +31,24 @@ etapa_fin() {
         echo "   $etapa_nombre: $((SECONDS - etapa_inicio)) s"
     fi
     etapa_nombre=""
+}
+
+# iniciar_xvfb FILE: a new Xvfb on a display number it picks itself, written to FILE; DISPLAY is
+# set once the number is whole (its newline written), and xvfb_pid names the server. Fails when
+# the server ends or has not come up in 30 s.
+xvfb_pid=""
+iniciar_xvfb() {
+    local archivo=$1 limite=$((SECONDS + 30))
+    : >"$archivo"
+    Xvfb -displayfd 1 -screen 0 1024x768x24 -nolisten tcp >"$archivo" 2>/dev/null &
+    xvfb_pid=$!
+    until [ "$(wc -l <"$archivo")" -ge 1 ]; do
+        if ! kill -0 "$xvfb_pid" 2>/dev/null || [ "$SECONDS" -ge "$limite" ]; then
+            echo "Xvfb did not start"
+            return 1
+        fi
+        sleep 0.1
+    done
+    DISPLAY=:$(head -n1 "$archivo")
+    export DISPLAY
 }

@@ -1,6 +1,7 @@
 // extremo_test.cpp -- the built game in a real X server, played with real keys, on both SDL builds
 
 #include "arnes.h"
+#include "casos.h"
 
 #include <X11/keysym.h>
 #include <gtest/gtest.h>
@@ -23,11 +24,12 @@ std::string Binario() {
 }
 
 // A fresh server, with its window manager or compositor, and the game in it for every case.
-class Extremo : public ::testing::TestWithParam<Entorno> {
+class Extremo : public EnCadaLugar<Entorno> {
   protected:
     void SetUp() override {
-        if (const std::string falta = FaltaEntorno(GetParam()); !falta.empty())
-            GTEST_SKIP() << falta;
+        EnCadaLugar::SetUp();
+        if (IsSkipped())
+            return;
         servidor = std::make_unique<Servidor>(GetParam().escritorio);
         ASSERT_TRUE(servidor->Listo()) << servidor->Motivo();
     }
@@ -100,7 +102,8 @@ TEST_P(Extremo, OpensTheBoardWithOneStillCellInTheMiddleAndOneApple) {
         ASSERT_EQ(manzanas.size(), 1u) << "one green apple:" << inicio.Texto();
         EXPECT_LE(manzanas[0].first, 30) << "the apple never lands in the last column";
         EXPECT_LE(manzanas[0].second, 22) << "the apple never lands in the last row";
-        EXPECT_EQ(inicio.Contar('n'), 32 * 24 - 2) << "nothing else lit:" << inicio.Texto();
+        EXPECT_EQ(inicio.Contar('n'), Columnas * Filas - 2)
+            << "nothing else lit:" << inicio.Texto();
         std::this_thread::sleep_for(std::chrono::milliseconds(600));
         EXPECT_EQ(juego->Mirar().filas, inicio.filas) << "something moved before any key";
         juego.reset();
@@ -206,7 +209,8 @@ TEST_P(Extremo, AWholeGameEatsRunsIntoTheWallAndEndsCleanly) {
     const auto limite = Reloj::now() + std::chrono::seconds(60);
     Vista v = inicio;
     while (Reloj::now() < limite && juego->Titulo() == "Vorma -- Puntos: 0") {
-        piloto.Paso(*juego, v);
+        if (const unsigned long tecla = piloto.Paso(v))
+            juego->Pulsar(tecla);
         std::this_thread::sleep_for(std::chrono::milliseconds(5));
         v = juego->Mirar();
     }
@@ -265,7 +269,6 @@ TEST_P(Extremo, AWaylandWindowHasATitleBarShowingTheCaption) {
         << "no title bar above the window (is libdecor-0-plugin-1-cairo installed?)";
 }
 
-INSTANTIATE_TEST_SUITE_P(Sdl, Extremo, ::testing::ValuesIn(Entornos),
-                         [](const auto& info) { return std::string(info.param.nombre); });
+INSTANTIATE_TEST_SUITE_P(Sdl, Extremo, ::testing::ValuesIn(Entornos), NombreDelCaso());
 
 } // namespace

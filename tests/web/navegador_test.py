@@ -8,13 +8,11 @@ FOLDER holds vorma.html, vorma.js and vorma.wasm (build-web by default). It is s
 VORMA_CHROMEDRIVER.
 """
 
-import functools
-import http.server
 import os
+import re
 import shutil
 import sys
 import tempfile
-import threading
 import time
 import unittest
 
@@ -24,13 +22,31 @@ from selenium.webdriver.common.action_chains import ActionChains
 from selenium.webdriver.common.by import By
 from selenium.webdriver.common.keys import Keys
 
+import esperar
+from servir import Servir
+
 CARPETA = "build-web"
-COLUMNAS, FILAS, LADO = 32, 24, 20
+
+
+LADO = 20  # a cell's side as the player sees it, as in tests/lectura.h
+
+
+def Tamano():
+    """The board's size in cells, from the window's size in the game's own header."""
+    with open(os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..", "model",
+                           "juego.h")) as f:
+        texto = f.read()
+    ancho = int(re.search(r"ResolucionX = (\d+);", texto).group(1))
+    alto = int(re.search(r"ResolucionY = (\d+);", texto).group(1))
+    return ancho // LADO, alto // LADO
+
+
+COLUMNAS, FILAS = Tamano()
 INICIO = (16, 12)
 ESPERA = 85  # the game's wait after every frame, in milliseconds
 
-# Each cell of the board as one letter: 'b' white, 'v' green, '.' black, '?' anything else,
-# a cell of mixed pixels among them. Opaque colours only: a transparent cell would show the
+# Each cell of the board as one letter, as the C++ readers give it (tests/lectura.h): 'n' black,
+# 'b' white, 'v' green, '?' anything else, a cell of mixed pixels among them. Opaque colours only: a transparent cell would show the
 # page behind it, not the game's colour.
 LEER_TABLERO = """
 const lienzo = document.getElementById('canvas');
@@ -44,7 +60,7 @@ for (let f = 0; f < %(filas)d; f++) {
       for (let x = c * %(lado)d; x < (c + 1) * %(lado)d; x++) {
         const i = 4 * (y * lienzo.width + x);
         const rgba = d[i] + ',' + d[i + 1] + ',' + d[i + 2] + ',' + d[i + 3];
-        const l = {'255,255,255,255': 'b', '0,255,0,255': 'v', '0,0,0,255': '.'}[rgba] || '?';
+        const l = {'255,255,255,255': 'b', '0,255,0,255': 'v', '0,0,0,255': 'n'}[rgba] || '?';
         if (letra === null) letra = l;
         else if (letra !== l) { letra = '?'; break; }
       }
@@ -104,13 +120,6 @@ class Tablero:
         return "\n  title %r\n  " % self.titulo + "\n  ".join(self.filas)
 
 
-class Servidor(http.server.SimpleHTTPRequestHandler):
-    extensions_map = {".wasm": "application/wasm", ".js": "text/javascript", ".html": "text/html"}
-
-    def log_message(self, *args):
-        pass
-
-
 def Navegador():
     chromium = os.environ.get("VORMA_CHROMIUM") or shutil.which("chromium")
     driver = os.environ.get("VORMA_CHROMEDRIVER") or shutil.which("chromedriver")
@@ -142,10 +151,7 @@ class Pagina(unittest.TestCase):
             if not os.path.isfile(os.path.join(CARPETA, nombre)):
                 raise AssertionError("%s is missing: build the web version first (bash scripts/web)"
                                      % os.path.join(CARPETA, nombre))
-        manejador = functools.partial(Servidor, directory=CARPETA)
-        cls.servidor = http.server.ThreadingHTTPServer(("127.0.0.1", 0), manejador)
-        threading.Thread(target=cls.servidor.serve_forever, daemon=True).start()
-        cls.origen = "http://127.0.0.1:%d" % cls.servidor.server_address[1]
+        cls.servidor, cls.origen = Servir(CARPETA)
         cls.navegador, cls.perfil = Navegador()
 
     @classmethod
@@ -182,14 +188,10 @@ class Pagina(unittest.TestCase):
 
     def Esperar(self, leer, condicion, segundos, mensaje, pausa):
         """Reads until what is read satisfies the condition, or fails when time runs out."""
-        limite = time.monotonic() + segundos
-        while True:
-            leido = leer()
-            if condicion(leido):
-                return leido
-            if time.monotonic() > limite:
-                self.fail(mensaje + ":" + str(leido))
-            time.sleep(pausa)
+        try:
+            return esperar.Esperar(leer, condicion, segundos, mensaje, pausa)
+        except TimeoutError as e:
+            self.fail(str(e))
 
     def EsperarA(self, condicion, segundos, mensaje):
         return self.Esperar(self.Mirar, condicion, segundos, mensaje, 0.01)
@@ -220,14 +222,14 @@ class Partida(Pagina):
             "return [r.width, r.height];")
         self.assertEqual(caja, [640, 480], "the canvas should show at its own size")
         self.assertEqual(t.titulo, "Vorma -- Puntos: 0")
-        self.assertNotEqual(t.Contar("."), COLUMNAS * FILAS, "the board is all black: what the "
+        self.assertNotEqual(t.Contar("n"), COLUMNAS * FILAS, "the board is all black: what the "
                             "game draws does not reach the page (was it built against another SDL?)")
         self.assertEqual(t.Donde("b"), [INICIO], "one white cell at column 16, row 12:" + str(t))
         manzanas = t.Donde("v")
         self.assertEqual(len(manzanas), 1, "one apple:" + str(t))
         self.assertLess(manzanas[0][0], COLUMNAS - 1, "never in the last column:" + str(t))
         self.assertLess(manzanas[0][1], FILAS - 1, "never in the last row:" + str(t))
-        self.assertEqual(t.Contar("."), COLUMNAS * FILAS - 2, "the rest black:" + str(t))
+        self.assertEqual(t.Contar("n"), COLUMNAS * FILAS - 2, "the rest black:" + str(t))
         ayuda = self.navegador.find_element(By.ID, "ayuda")
         self.assertTrue(ayuda.is_displayed())
         self.assertIn("Arrow keys", ayuda.text)
