@@ -130,25 +130,8 @@ class Movil(base.Pagina):
     def Grabar(self):
         self.navegador.execute_script(GRABAR_CABEZAS)
 
-    def Comer(self, apretar):
-        """Steers the lone head onto the apple with APRETAR(flecha); the board at the end."""
-        anterior, rumbo, desde = INICIO, None, time.monotonic()
-        limite = time.monotonic() + 45
-        t = self.inicio
-        while t.titulo == "Vorma -- Puntos: 0" and time.monotonic() < limite:
-            cabeza, manzanas = self.Cabeza(t), t.Donde("v")
-            if cabeza and len(manzanas) == 1:
-                if cabeza != anterior:
-                    anterior, desde = cabeza, time.monotonic()
-                if cabeza == INICIO and rumbo and time.monotonic() - desde > 0.3:
-                    rumbo = None  # a wall has started a new game
-                quiero = base.Rumbo(cabeza, manzanas[0], rumbo)
-                if quiero and (quiero != rumbo or time.monotonic() - desde > 0.45):
-                    apretar(FLECHAS[quiero])
-                    rumbo, desde = quiero, time.monotonic()
-            time.sleep(0.005)
-            t = self.Mirar()
-        return t
+    def Comer(self, apretar, segundos=45):
+        return super().Comer(lambda tecla: apretar(FLECHAS[tecla]), segundos)
 
 
 class Maneras:

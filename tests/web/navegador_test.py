@@ -81,6 +81,15 @@ GRABAR_FOTOGRAMAS = """
 const lienzo = document.getElementById('canvas');
 const ctx = lienzo.getContext('2d');
 const grabados = window.VormaFotogramas = [];
+// Each frame is timed as the game sets its caption, before its wait begins: an observer that
+// runs late can then make no period look short. Its pixels are read once the frame is shown.
+const titulo = Object.getOwnPropertyDescriptor(Document.prototype, 'title');
+let puesto = 0;
+Object.defineProperty(document, 'title', {
+  configurable: true,
+  get: function () { return titulo.get.call(this); },
+  set: function (texto) { puesto = performance.now(); titulo.set.call(this, texto); },
+});
 new MutationObserver(function () {
   const d = ctx.getImageData(0, %(y)d, lienzo.width, %(lado)d).data;
   let blancas = '';
@@ -88,7 +97,7 @@ new MutationObserver(function () {
     const i = 4 * (c * %(lado)d + %(mitad)d);
     blancas += d[i] === 255 && d[i + 1] === 255 && d[i + 2] === 255 ? 'b' : '.';
   }
-  grabados.push({t: performance.now(), blancas: blancas});
+  grabados.push({t: puesto, blancas: blancas});
 }).observe(document.querySelector('title'), {childList: true, characterData: true, subtree: true});
 """ % {"y": INICIO[1] * LADO, "lado": LADO, "columnas": COLUMNAS, "mitad": LADO // 2}
 
@@ -212,6 +221,27 @@ class Pagina(unittest.TestCase):
         blancas = t.Donde("b")
         return blancas[0] if len(blancas) == 1 else None
 
+    def Comer(self, apretar, segundos):
+        """Steers the lone head onto the apple with APRETAR(tecla) for at most SEGUNDOS;
+        the board at the end."""
+        anterior, rumbo, desde = INICIO, None, time.monotonic()
+        limite = time.monotonic() + segundos
+        t = self.inicio
+        while t.titulo == "Vorma -- Puntos: 0" and time.monotonic() < limite:
+            cabeza, manzanas = self.Cabeza(t), t.Donde("v")
+            if cabeza and len(manzanas) == 1:
+                if cabeza != anterior:
+                    anterior, desde = cabeza, time.monotonic()
+                if cabeza == INICIO and t.Contar("b") == 1 and rumbo and time.monotonic() - desde > 0.3:
+                    rumbo = None  # a wall has started a new game
+                quiero = Rumbo(cabeza, manzanas[0], rumbo)
+                if quiero and (quiero != rumbo or time.monotonic() - desde > 0.45):
+                    apretar(quiero)
+                    rumbo, desde = quiero, time.monotonic()
+            time.sleep(0.005)
+            t = self.Mirar()
+        return t
+
 
 class Partida(Pagina):
     def test_the_first_board_is_one_still_cell_in_the_middle_and_one_apple(self):
@@ -278,22 +308,7 @@ class Partida(Pagina):
                          "left was taken while running right, or the serpent stopped")
 
     def test_steering_onto_the_apple_scores_ten_and_grows_the_serpent(self):
-        anterior, rumbo, desde = INICIO, None, time.monotonic()
-        limite = time.monotonic() + 30
-        t = self.inicio
-        while t.titulo == "Vorma -- Puntos: 0" and time.monotonic() < limite:
-            cabeza, manzanas = self.Cabeza(t), t.Donde("v")
-            if cabeza and len(manzanas) == 1:
-                if cabeza != anterior:
-                    anterior, desde = cabeza, time.monotonic()
-                if cabeza == INICIO and t.Contar("b") == 1 and rumbo and time.monotonic() - desde > 0.3:
-                    rumbo = None  # a wall has started a new game
-                quiero = Rumbo(cabeza, manzanas[0], rumbo)
-                if quiero and (quiero != rumbo or time.monotonic() - desde > 0.45):
-                    self.Pulsar(quiero)
-                    rumbo, desde = quiero, time.monotonic()
-            time.sleep(0.005)
-            t = self.Mirar()
+        t = self.Comer(self.Pulsar, 30)
         self.assertEqual(t.titulo, "Vorma -- Puntos: 10", "eating the apple:" + str(t))
         self.EsperarA(lambda t: t.Contar("b") == 2 and t.Contar("v") == 1, 2,
                       "two cells and a new apple after eating")
