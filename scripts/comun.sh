@@ -31,3 +31,22 @@ etapa_fin() {
     fi
     etapa_nombre=""
 }
+
+# npm_instalar FOLDER: installs the npm packages FOLDER's lock file names, once; what npm prints
+# goes to FOLDER/node_modules/npm.log, shown only when it fails.
+npm_instalar() {
+    local carpeta=$1
+    if [ -e "$carpeta/node_modules/.package-lock.json" ] &&
+       [ "$carpeta/node_modules/.package-lock.json" -nt "$carpeta/package-lock.json" ]; then
+        return 0
+    fi
+    local registro
+    registro=$(mktemp)
+    if ! npm ci --prefix "$carpeta" --no-audit --no-fund >"$registro" 2>&1; then
+        tail -n 30 "$registro"
+        rm -f "$registro"
+        echo "installing the npm packages of $carpeta failed"
+        return 1
+    fi
+    mv "$registro" "$carpeta/node_modules/npm.log"
+}
