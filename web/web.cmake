@@ -31,6 +31,9 @@ target_link_libraries(vorma PRIVATE interfaz vorma_web vorma_opciones)
 add_executable(vorma_desnudo bench/desnudo.cpp)
 target_link_libraries(vorma_desnudo PRIVATE vorma_web vorma_opciones)
 
+# The page's icon: the desktop's own drawing.
+configure_file(packaging/icons/vorma.svg vorma.svg COPYONLY)
+
 set_property(TARGET vorma vorma_desnudo APPEND PROPERTY LINK_DEPENDS ${VORMA_PAGINA}
   ${VORMA_SIN_DESCARGA})
 
