@@ -370,6 +370,15 @@ class Fin(Pagina):
         for fuente in fuentes:
             self.assertTrue(fuente.startswith(self.origen + "/"), fuente + " is fetched from outside")
 
+    def test_the_running_game_leaves_the_page_free_for_the_back_forward_cache(self):
+        # An unload listener anywhere keeps a page out of it: SDL's runtime adds one.
+        ventana = self.navegador.execute_cdp_cmd("Runtime.evaluate", {"expression": "window"})
+        escuchas = self.navegador.execute_cdp_cmd(
+            "DOMDebugger.getEventListeners", {"objectId": ventana["result"]["objectId"]})
+        tipos = {e["type"] for e in escuchas["listeners"]}
+        self.assertIn("keydown", tipos, "the page's own arrow key listener should be seen")
+        self.assertNotIn("unload", tipos, "the page listens for unload")
+
 
 if __name__ == "__main__":
     if len(sys.argv) > 1 and not sys.argv[1].startswith("-"):

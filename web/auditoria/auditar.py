@@ -9,6 +9,7 @@ FOLDER is a web build (build-web by default); each preset's whole report is kept
 browser from CHROME_PATH, or chromium on PATH. Fails unless every score is 1.
 """
 
+import email.utils
 import functools
 import gzip
 import http.server
@@ -42,6 +43,16 @@ class Servidor(http.server.SimpleHTTPRequestHandler):
         pide = "gzip" in self.headers.get("Accept-Encoding", "")
         if not (pide and os.path.isfile(ruta) and ruta.endswith(self.COMPRIMIBLES)):
             return super().send_head()
+        # A browser that kept the file asks whether it changed, as it does of any host.
+        cambiado = int(os.stat(ruta).st_mtime)
+        try:
+            visto = email.utils.parsedate_to_datetime(self.headers["If-Modified-Since"])
+            if cambiado <= visto.timestamp():
+                self.send_response(304)
+                self.end_headers()
+                return None
+        except (TypeError, ValueError):
+            pass
         with open(ruta, "rb") as f:
             cuerpo = gzip.compress(f.read(), 9)
         self.send_response(200)
@@ -49,6 +60,7 @@ class Servidor(http.server.SimpleHTTPRequestHandler):
         self.send_header("Content-Encoding", "gzip")
         self.send_header("Vary", "Accept-Encoding")
         self.send_header("Content-Length", str(len(cuerpo)))
+        self.send_header("Last-Modified", self.date_time_string(cambiado))
         self.end_headers()
         return _Cuerpo(cuerpo)
 
