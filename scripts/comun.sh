@@ -1,5 +1,5 @@
-# comun.sh -- what the scripts share: configuring a tree quietly, and naming each stage with the
-# time it took. Sourced, not run.
+# comun.sh -- what the scripts share: configuring a tree quietly, naming each stage with the
+# time it took, and installing the npm packages a folder pins. Sourced, not run.
 
 # CMake's progress goes to DIR/configure.log, shown whole only when configuring fails; its
 # notes on what is left out, its warnings and its errors still reach the terminal. A script

@@ -37,8 +37,8 @@ configure_file(packaging/icons/vorma.svg vorma.svg COPYONLY)
 set_property(TARGET vorma vorma_desnudo APPEND PROPERTY LINK_DEPENDS ${VORMA_PAGINA}
   ${VORMA_SIN_DESCARGA})
 
-# Closure takes the runtime's JavaScript down to a third of its size. Debian's closure-compiler
-# (2013) is too old for this emcc; scripts/web installs the release emcc 3.1.6 was made with,
+# Closure takes the runtime's JavaScript from 73 KB to 31. Debian's closure-compiler (2013) is
+# too old for this emcc; scripts/web installs the release of emcc 3.1.6's time (January 2022),
 # pinned in web/closure. Without it the page is heavier, and works the same.
 find_program(VORMA_CLOSURE google-closure-compiler
   PATHS ${CMAKE_CURRENT_SOURCE_DIR}/web/closure/node_modules/.bin NO_DEFAULT_PATH
@@ -49,7 +49,7 @@ if(VORMA_CLOSURE)
   list(APPEND VORMA_ENTORNO_EMCC EM_CLOSURE_COMPILER=${VORMA_CLOSURE})
 else()
   message(STATUS "Closure compiler not found in web/closure (bash scripts/web installs it): "
-    "the page's JavaScript is left unclosured")
+    "the page's JavaScript is left more than twice as large")
 endif()
 
 # emcc's JavaScript optimiser needs acorn, which Debian keeps where its node does not look.
