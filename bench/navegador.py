@@ -165,20 +165,33 @@ def Telefono(navegador):
     cdp("Page.addScriptToEvaluateOnNewDocument", {"source": PRIMER_FOTOGRAMA + ENTRADAS})
 
 
+def Pestana(navegador):
+    """A new tab on the phone's profile in place of the current one. A page left by going on
+    in the same tab may be kept whole for going back, and slows the next one down; a closed
+    tab's is gone, as a phone's is some time after its visit."""
+    viejo = navegador.current_window_handle
+    navegador.switch_to.new_window("tab")
+    nuevo = navegador.current_window_handle
+    navegador.switch_to.window(viejo)
+    navegador.close()
+    navegador.switch_to.window(nuevo)
+    Telefono(navegador)
+
+
 def Visitas(navegador, origen, programa, veces):
     """The first frame on a first visit (nothing of the page kept) and on the visit after it,
     from whatever the page keeps: the browser's cache, or a service worker's."""
     url = origen + "/%s.html" % programa
     primeras, despues = [], []
     for _ in range(veces):
-        navegador.get("about:blank")
+        Pestana(navegador)
         navegador.execute_cdp_cmd("Network.clearBrowserCache", {})
         navegador.execute_cdp_cmd("Storage.clearDataForOrigin",
                                   {"origin": origen, "storageTypes": "all"})
         primeras.append(Primero(navegador, url))
         Esperar(lambda: navegador.execute_script(GUARDADA), bool, 30,
                 "the page's service worker to be active")
-        navegador.get("about:blank")
+        Pestana(navegador)
         despues.append(Primero(navegador, url))
     return primeras, despues
 
