@@ -251,7 +251,7 @@ def Giro(navegador, origen):
     return girado["t"] - t0, tocando
 
 
-def Telefonear(carpeta, servidores):
+def Telefonear(servidores):
     """Every figure of the phone's profile, from a browser of its own, for each way of
     serving the folder."""
     cifras = {}
@@ -304,7 +304,7 @@ def main():
         navegador.quit()
         shutil.rmtree(perfil, ignore_errors=True)
     try:
-        telefono = Telefonear(carpeta, servidores)
+        telefono = Telefonear(servidores)
     finally:
         for servidor in servidores.values():
             servidor.shutdown()
