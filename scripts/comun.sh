@@ -1,6 +1,6 @@
 # shellcheck shell=bash
 # comun.sh -- what the scripts share: configuring a tree quietly, naming each stage with the time
-# it took, and a private X server. Sourced, not run.
+# it took, a private X server, and installing the npm packages a folder pins. Sourced, not run.
 
 # CMake's progress goes to DIR/configure.log, shown whole only when configuring fails; its
 # notes on what is left out, its warnings and its errors still reach the terminal. A script
@@ -51,4 +51,23 @@ iniciar_xvfb() {
     done
     DISPLAY=:$(head -n1 "$archivo")
     export DISPLAY
+}
+
+# npm_instalar FOLDER: installs the npm packages FOLDER's lock file names, once; what npm prints
+# goes to FOLDER/node_modules/npm.log, shown only when it fails.
+npm_instalar() {
+    local carpeta=$1
+    if [ -e "$carpeta/node_modules/.package-lock.json" ] &&
+       [ "$carpeta/node_modules/.package-lock.json" -nt "$carpeta/package-lock.json" ]; then
+        return 0
+    fi
+    local registro
+    registro=$(mktemp)
+    if ! npm ci --prefix "$carpeta" --no-audit --no-fund >"$registro" 2>&1; then
+        tail -n 30 "$registro"
+        rm -f "$registro"
+        echo "installing the npm packages of $carpeta failed"
+        return 1
+    fi
+    mv "$registro" "$carpeta/node_modules/npm.log"
 }

@@ -272,6 +272,15 @@ class Partida(Pagina):
         self.assertEqual(self.Mirar().filas, t.filas, "the board changed before any key")
 
     def test_one_cell_per_frame_at_the_pace_until_the_wall_starts_a_new_game(self):
+        # An apple on the way to the wall (one game in 50) would be eaten and grow the
+        # serpent; such a game is loaded again, a second later for a new seed.
+        for intento in range(4):
+            if not any(f == INICIO[1] and c > INICIO[0] for c, f in self.inicio.Donde("v")):
+                break
+            if intento == 3:
+                self.fail("four games in a row began with the apple on the way to the wall")
+            time.sleep(1.1)
+            self.setUp()
         self.navegador.execute_script(GRABAR_FOTOGRAMAS)
         time.sleep(0.5)
         self.Pulsar(Keys.ARROW_RIGHT)
@@ -396,6 +405,15 @@ class Fin(Pagina):
         self.assertIn(self.origen + "/vorma.wasm", fuentes)
         for fuente in fuentes:
             self.assertTrue(fuente.startswith(self.origen + "/"), fuente + " is fetched from outside")
+
+    def test_the_running_game_leaves_the_page_free_for_the_back_forward_cache(self):
+        # An unload listener anywhere keeps a page out of it: SDL's runtime adds one.
+        ventana = self.navegador.execute_cdp_cmd("Runtime.evaluate", {"expression": "window"})
+        escuchas = self.navegador.execute_cdp_cmd(
+            "DOMDebugger.getEventListeners", {"objectId": ventana["result"]["objectId"]})
+        tipos = {e["type"] for e in escuchas["listeners"]}
+        self.assertIn("keydown", tipos, "the page's own arrow key listener should be seen")
+        self.assertNotIn("unload", tipos, "the page listens for unload")
 
 
 if __name__ == "__main__":
