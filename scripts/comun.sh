@@ -40,7 +40,10 @@ xvfb_pid=""
 iniciar_xvfb() {
     local archivo=$1 limite=$((SECONDS + 30))
     : >"$archivo"
-    Xvfb -displayfd 1 -screen 0 1024x768x24 -nolisten tcp >"$archivo" 2>/dev/null &
+    # Classic SDL opens the display once to see that it can, closes it and opens it again. An X
+    # server resets when its last client leaves, and a busy one may still be resetting when the
+    # second open comes, which it then refuses: -noreset.
+    Xvfb -displayfd 1 -screen 0 1024x768x24 -nolisten tcp -noreset >"$archivo" 2>/dev/null &
     xvfb_pid=$!
     until [ "$(wc -l <"$archivo")" -ge 1 ]; do
         if ! kill -0 "$xvfb_pid" 2>/dev/null || [ "$SECONDS" -ge "$limite" ]; then
