@@ -10,6 +10,7 @@
 #include <X11/keysym.h>
 #include <zlib.h>
 
+#include <algorithm>
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
@@ -111,6 +112,32 @@ bool HayGestor(Display* d) {
 }
 
 template <class Prueba> bool EsperarA(Prueba prueba, int milisegundos);
+
+// Connections to a server that a test takes down on purpose. At their first use since, Xlib's
+// default handler would end the tests; so their calls just fail, and they can still be closed.
+// A connection lost otherwise still ends the tests, as Xlib's default handler does.
+std::vector<Display*> toleradas;
+XIOErrorHandler manejadorAnterior = nullptr;
+
+int ConexionPerdida(Display* d) {
+    if (std::find(toleradas.begin(), toleradas.end(), d) == toleradas.end())
+        return manejadorAnterior(d);
+    return 0;
+}
+
+void NoSalir(Display*, void*) {}
+
+void Tolerar(Display* d) {
+    if (!manejadorAnterior)
+        manejadorAnterior = XSetIOErrorHandler(ConexionPerdida);
+    toleradas.push_back(d);
+    XSetIOErrorExitHandler(d, NoSalir, nullptr);
+}
+
+void Cerrar(Display* d) {
+    XCloseDisplay(d);
+    toleradas.erase(std::remove(toleradas.begin(), toleradas.end(), d), toleradas.end());
+}
 
 // A manager that has named itself may still be starting, and drops the windows mapped
 // meanwhile: it is ready once it frames a window of ours, tried afresh every half second.
@@ -262,10 +289,19 @@ std::string Servidor::Motivo() const {
     return "the window manager or compositor did not come up: " + gestor->Errores();
 }
 
+bool Servidor::Matar(int senal) {
+    Proceso& victima = EnCompositor(escritorio) ? *gestor : *xvfb;
+    if (!EnCompositor(escritorio) && pantalla)
+        Tolerar(pantalla);
+    derribado = true;
+    kill(victima.Pid(), senal);
+    return EsperarA([&] { return !victima.Vivo(); }, 10000);
+}
+
 Servidor::~Servidor() {
     gestor.reset();
     if (pantalla)
-        XCloseDisplay(pantalla);
+        Cerrar(pantalla);
     if (!carpetaWayland.empty())
         std::system(("rm -rf '" + carpetaWayland + "'").c_str());
 }
@@ -308,8 +344,10 @@ Juego::Juego(Servidor& servidor_, const std::string& binario, const Implementaci
 
 Juego::~Juego() {
     hijo.reset();
+    if (xwayland && servidor.Derribado())
+        Tolerar(xwayland);
     if (xwayland)
-        XCloseDisplay(xwayland);
+        Cerrar(xwayland);
 }
 
 // On a compositor's output the board is found by its one white cell, the head at column 16,
@@ -560,6 +598,15 @@ bool Juego::PedirCierre() {
     e.xclient.data.l[0] = static_cast<long>(XInternAtom(d, "WM_DELETE_WINDOW", False));
     e.xclient.data.l[1] = CurrentTime;
     XSendEvent(d, ventana, False, NoEventMask, &e);
+    XSync(d, False);
+    return true;
+}
+
+bool Juego::Cortar() {
+    if (!ventana)
+        return false;
+    Display* d = xwayland ? xwayland : pantalla;
+    XKillClient(d, ventana);
     XSync(d, False);
     return true;
 }

@@ -91,6 +91,13 @@ class Servidor {
     }
     // What went wrong while starting, for the failure message.
     std::string Motivo() const;
+    // Takes the game's display away with the signal: the X server, or under a compositor the
+    // compositor, whose Xwayland goes with it. Our connections to what was killed may break
+    // from then on without ending the tests. True once the killed process has ended.
+    bool Matar(int senal);
+    bool Derribado() const {
+        return derribado;
+    }
 
   private:
     Escritorio escritorio;
@@ -99,6 +106,7 @@ class Servidor {
     Display* pantalla = nullptr;
     Window salida = 0;
     bool listo = false;
+    bool derribado = false;
 };
 
 // The game, started in a server and found by its caption, or on a compositor's output by its
@@ -127,6 +135,9 @@ class Juego {
     bool PedirCierre();
     // The window manager's own close, as a pager or a title bar button asks for it.
     bool CerrarConGestor();
+    // Cuts the game's connection to its X server, as xkill does; false where there is no X
+    // window.
+    bool Cortar();
     // On a compositor's output: how many pixels of the row just above the board are neither
     // the desktop's background nor black, as a title bar's would be.
     int PuntosDeBarra();
