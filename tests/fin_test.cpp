@@ -104,9 +104,10 @@ TEST_P(Fin, TheGameEndsSoonAfterItsDisplayGoesAway) {
     ASSERT_TRUE(vista) << "no window with the game's caption; the game "
                        << (juego->Hijo().Vivo() ? "still runs" : "has ended")
                        << ", its errors: " << Cola(juego->Hijo().Errores());
-    // The caption comes a little before the first frame's pixels.
+    // The caption comes a little before the first frame's pixels; the generous wait is for a
+    // game run under valgrind.
     const auto tablero = [](const Vista& v) { return v.Contar('b') > 0; };
-    ASSERT_TRUE(tablero(juego->MirarHasta(tablero, 3000))) << "no board on the display";
+    ASSERT_TRUE(tablero(juego->MirarHasta(tablero, 30000))) << "no board on the display";
 
     const pid_t pid = juego->Hijo().Pid();
     const long cpuAntes = Cpu(pid);
