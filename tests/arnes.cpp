@@ -438,8 +438,17 @@ bool Juego::EsperarVentana(int milisegundos) {
 // activated: a click on the board makes sure it is the game's, as a player's would (the game
 // ignores the mouse). The pointer then waits in a corner of the desktop, where the
 // compositor's cursor hides no cell.
+// weston's X11 backend follows the X pointer by its relative motion from where it last came
+// into the compositor's window, and loses its place at the output's edges, after which a click
+// lands elsewhere (on its panel): the pointer first goes out of that window and comes back in,
+// so that weston takes its place afresh.
 void Juego::Activar() {
     XSetInputFocus(pantalla, fuente, RevertToPointerRoot, CurrentTime);
+    const int pantallaX = DefaultScreen(pantalla);
+    XWarpPointer(pantalla, None, DefaultRootWindow(pantalla), 0, 0, 0, 0,
+                 DisplayWidth(pantalla, pantallaX) - 1, DisplayHeight(pantalla, pantallaX) - 1);
+    XSync(pantalla, False);
+    std::this_thread::sleep_for(std::chrono::milliseconds(50));
     XWarpPointer(pantalla, None, fuente, 0, 0, 0, 0, ox + 10, oy + 10);
     XSync(pantalla, False);
     std::this_thread::sleep_for(std::chrono::milliseconds(100));
@@ -561,6 +570,15 @@ void Juego::Pulsar(unsigned long keysym) {
         if (antes < 0 || EsperarA([&] { return Recibidas() > antes || !hijo->Vivo(); }, 1500))
             return;
     }
+    perdidas++;
+}
+
+std::string Juego::Perdidas() const {
+    if (perdidas == 0)
+        return "";
+    return "\n" + std::to_string(perdidas) +
+           " key presses never reached the game's window, even after clicking on its board "
+           "again: the compositor lost them";
 }
 
 int Juego::PuntosDeBarra() {

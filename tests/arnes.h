@@ -130,6 +130,8 @@ class Juego {
     template <class Prueba> Vista MirarHasta(Prueba prueba, int milisegundos);
     // Sends the key through XTEST, as a keyboard would; on a compositor, until the game gets it.
     void Pulsar(unsigned long keysym);
+    // For a failure message: the presses a compositor lost for good, or nothing.
+    std::string Perdidas() const;
     // What a window manager sends when the player closes the window; false where there is no
     // X window to send it to.
     bool PedirCierre();
@@ -164,6 +166,7 @@ class Juego {
     std::string pendiente; // the part of its last line not yet ended
     std::string titulo;
     int recibidas = 0; // key presses the game has been seen to get
+    int perdidas = 0;  // presses it never got, however often they were sent
 };
 
 template <class Prueba> Vista Juego::MirarHasta(Prueba prueba, int milisegundos) {
