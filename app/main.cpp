@@ -14,6 +14,7 @@ static const int DELAY = 85; // milliseconds after every flip, whatever the fram
 // The end flag is tested only here, so the frame that raises it still runs to its end.
 int main(int, char**) {
     srand(static_cast<unsigned>(time(NULL)));
+    VigilarConexion();
     if (SDL_Init(SDL_INIT_VIDEO) < 0) {
         printf("Imposible iniciar la libreria SDL: %s\n", SDL_GetError());
         return 1;

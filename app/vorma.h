@@ -1,4 +1,4 @@
-// vorma.h -- the frame phases that touch SDL: reading the keyboard and drawing the board
+// vorma.h -- the parts of the game that touch SDL: keyboard, drawing and the display's end
 
 #ifndef VORMA_VORMA_H
 #define VORMA_VORMA_H
@@ -7,5 +7,7 @@
 
 void LeerEventos(SDL_Event& evento, bool& fin);
 void Dibujar(SDL_Surface* pantalla);
+// Before SDL starts: an X display that goes away ends the game at once, with status 1.
+void VigilarConexion();
 
 #endif

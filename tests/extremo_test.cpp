@@ -255,7 +255,8 @@ TEST_P(Extremo, AWholeGameEatsRunsIntoTheWallAndEndsCleanly) {
         v = juego->Mirar();
     }
     ASSERT_EQ(juego->Titulo(), "Vorma -- Puntos: 10")
-        << "the caption should show 10 points once the head reaches the apple:" << v.Texto();
+        << "the caption should show 10 points once the head reaches the apple:" << v.Texto()
+        << juego->Perdidas();
     // The caption is set just before the flip, and the flip's pixels may reach the X server a
     // little later than the caption does.
     const Vista tras = juego->MirarHasta(

@@ -51,8 +51,10 @@ Juego::Juego(Servidor& servidor_, const std::string& binario, const Implementaci
 
 Juego::~Juego() {
     hijo.reset();
+    if (xwayland && servidor.Derribado())
+        Tolerar(xwayland);
     if (xwayland)
-        XCloseDisplay(xwayland);
+        Cerrar(xwayland);
 }
 
 // On a compositor's output the board is found by its one white cell, the head in the middle
@@ -147,8 +149,17 @@ bool Juego::EsperarVentana(int milisegundos) {
 // activated: a click on the board makes sure it is the game's, as a player's would (the game
 // ignores the mouse). The pointer then waits in a corner of the desktop, where the
 // compositor's cursor hides no cell.
+// weston's X11 backend follows the X pointer by its relative motion from where it last came
+// into the compositor's window, and loses its place at the output's edges, after which a click
+// lands elsewhere (on its panel): the pointer first goes out of that window and comes back in,
+// so that weston takes its place afresh.
 void Juego::Activar() {
     XSetInputFocus(pantalla, fuente, RevertToPointerRoot, CurrentTime);
+    const int pantallaX = DefaultScreen(pantalla);
+    XWarpPointer(pantalla, None, DefaultRootWindow(pantalla), 0, 0, 0, 0,
+                 DisplayWidth(pantalla, pantallaX) - 1, DisplayHeight(pantalla, pantallaX) - 1);
+    XSync(pantalla, False);
+    std::this_thread::sleep_for(std::chrono::milliseconds(50));
     XWarpPointer(pantalla, None, fuente, 0, 0, 0, 0, ox + 10, oy + 10);
     XSync(pantalla, False);
     std::this_thread::sleep_for(std::chrono::milliseconds(100));
@@ -269,6 +280,15 @@ void Juego::Pulsar(unsigned long keysym) {
         if (antes < 0 || EsperarHasta([&] { return Recibidas() > antes || !hijo->Vivo(); }, 1500))
             return;
     }
+    perdidas++;
+}
+
+std::string Juego::Perdidas() const {
+    if (perdidas == 0)
+        return "";
+    return "\n" + std::to_string(perdidas) +
+           " key presses never reached the game's window, even after clicking on its board "
+           "again: the compositor lost them";
 }
 
 int Juego::PuntosDeBarra() {
@@ -306,6 +326,15 @@ bool Juego::PedirCierre() {
     e.xclient.data.l[0] = static_cast<long>(XInternAtom(d, "WM_DELETE_WINDOW", False));
     e.xclient.data.l[1] = CurrentTime;
     XSendEvent(d, ventana, False, NoEventMask, &e);
+    XSync(d, False);
+    return true;
+}
+
+bool Juego::Cortar() {
+    if (!ventana)
+        return false;
+    Display* d = DeLaVentana();
+    XKillClient(d, ventana);
     XSync(d, False);
     return true;
 }

@@ -35,11 +35,16 @@ class Juego {
     template <class Prueba> Vista MirarHasta(Prueba prueba, int milisegundos);
     // Sends the key through XTEST, as a keyboard would; on a compositor, until the game gets it.
     void Pulsar(unsigned long keysym);
+    // For a failure message: the presses a compositor lost for good, or nothing.
+    std::string Perdidas() const;
     // What a window manager sends when the player closes the window; false where there is no
     // X window to send it to.
     bool PedirCierre();
     // The window manager's own close, as a pager or a title bar button asks for it.
     bool CerrarConGestor();
+    // Cuts the game's connection to its X server, as xkill does; false where there is no X
+    // window.
+    bool Cortar();
     // On a compositor's output: how many pixels of the row just above the board are neither
     // the desktop's background nor black, as a title bar's would be.
     int PuntosDeBarra();
@@ -68,6 +73,7 @@ class Juego {
     std::string pendiente; // the part of its last line not yet ended
     std::string titulo;
     int recibidas = 0; // key presses the game has been seen to get
+    int perdidas = 0;  // presses it never got, however often they were sent
 };
 
 template <class Prueba> Vista Juego::MirarHasta(Prueba prueba, int milisegundos) {

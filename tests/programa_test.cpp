@@ -111,8 +111,13 @@ TEST_P(Programa, StartsUpThenRunsTheFourPhasesOfEveryFrameInOrder) {
                     break;
             }
         }
-        std::vector<std::string> esperado = {"time NULL", "srand " + std::to_string(hora),
-                                             "SDL_Init 0x20", "atexit SDL_Quit",
+        // Xlib's handlers go in before SDL starts, so that SDL's own pass errors on to them.
+        std::vector<std::string> esperado = {"time NULL",
+                                             "srand " + std::to_string(hora),
+                                             "XSetErrorHandler",
+                                             "XSetIOErrorHandler",
+                                             "SDL_Init 0x20",
+                                             "atexit SDL_Quit",
                                              "SDL_SetVideoMode 640 480 32 0x40000001"};
         for (size_t f = 0; f < cabezas.size(); f++) {
             if (!r.come || f < 2)

@@ -1,7 +1,8 @@
-// registro.cpp -- preloaded into the game: logs each call the game makes to SDL and the C
+// registro.cpp -- preloaded into the game: logs each call the game makes to SDL, Xlib and the C
 // library, feeds it key presses at chosen frames and does not really wait
 
 #include <SDL.h>
+#include <X11/Xlib.h>
 
 #include <dlfcn.h>
 #include <link.h>
@@ -157,6 +158,20 @@ int __cxa_atexit(void (*funcion)(void*), void* arg, void* dso) {
     if (funcion == reinterpret_cast<void (*)(void*)>(&SDL_Quit))
         Anotar("atexit SDL_Quit");
     return real(funcion, arg, dso);
+}
+
+XErrorHandler XSetErrorHandler(XErrorHandler manejador) {
+    static auto real = Real<XErrorHandler (*)(XErrorHandler)>("XSetErrorHandler");
+    if (DelJuego(__builtin_return_address(0)))
+        Anotar("XSetErrorHandler");
+    return real(manejador);
+}
+
+XIOErrorHandler XSetIOErrorHandler(XIOErrorHandler manejador) {
+    static auto real = Real<XIOErrorHandler (*)(XIOErrorHandler)>("XSetIOErrorHandler");
+    if (DelJuego(__builtin_return_address(0)))
+        Anotar("XSetIOErrorHandler");
+    return real(manejador);
 }
 
 int SDL_Init(Uint32 banderas) {

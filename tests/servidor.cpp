@@ -6,6 +6,7 @@
 
 #include "espera.h"
 
+#include <signal.h>
 #include <unistd.h>
 
 #include <cstdlib>
@@ -127,8 +128,17 @@ std::string Servidor::Motivo() const {
     return "the window manager or compositor did not come up: " + gestor->Errores();
 }
 
+bool Servidor::Matar(int senal) {
+    Proceso& victima = EnCompositor(escritorio) ? *gestor : *xvfb;
+    if (!EnCompositor(escritorio) && pantalla)
+        Tolerar(pantalla);
+    derribado = true;
+    kill(victima.Pid(), senal);
+    return EsperarHasta([&] { return !victima.Vivo(); }, 10000);
+}
+
 Servidor::~Servidor() {
     gestor.reset();
     if (pantalla)
-        XCloseDisplay(pantalla);
+        Cerrar(pantalla);
 }

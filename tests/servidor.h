@@ -82,6 +82,13 @@ class Servidor {
     }
     // What went wrong while starting, for the failure message.
     std::string Motivo() const;
+    // Takes the game's display away with the signal: the X server, or under a compositor the
+    // compositor, whose Xwayland goes with it. Our connections to what was killed may break
+    // from then on without ending the tests. True once the killed process has ended.
+    bool Matar(int senal);
+    bool Derribado() const {
+        return derribado;
+    }
 
   private:
     bool IniciarOpenbox();
@@ -93,6 +100,7 @@ class Servidor {
     Display* pantalla = nullptr;
     Window salida = 0;
     bool listo = false;
+    bool derribado = false;
 };
 
 #endif

@@ -8,6 +8,9 @@
 #include <X11/Xatom.h>
 #include <X11/Xutil.h>
 
+#include <algorithm>
+#include <vector>
+
 int IgnorarError(Display*, XErrorEvent*) {
     return 0;
 }
@@ -95,4 +98,31 @@ bool FondoPintado(Display* d, Window w) {
     const bool pintado = (XGetPixel(img, 0, 0) & 0xffffff) != 0;
     XDestroyImage(img);
     return pintado;
+}
+
+namespace {
+
+std::vector<Display*> toleradas;
+XIOErrorHandler manejadorAnterior = nullptr;
+
+int ConexionPerdida(Display* d) {
+    if (std::find(toleradas.begin(), toleradas.end(), d) == toleradas.end())
+        return manejadorAnterior(d);
+    return 0;
+}
+
+void NoSalir(Display*, void*) {}
+
+} // namespace
+
+void Tolerar(Display* d) {
+    if (!manejadorAnterior)
+        manejadorAnterior = XSetIOErrorHandler(ConexionPerdida);
+    toleradas.push_back(d);
+    XSetIOErrorExitHandler(d, NoSalir, nullptr);
+}
+
+void Cerrar(Display* d) {
+    XCloseDisplay(d);
+    toleradas.erase(std::remove(toleradas.begin(), toleradas.end(), d), toleradas.end());
 }

@@ -31,4 +31,11 @@ bool GestorAtiende(Display* d);
 // Whether a compositor's output shows its desktop's background in its bottom left corner.
 bool FondoPintado(Display* d, Window w);
 
+// A connection to a server that a test takes down on purpose: from then on its calls just
+// fail, where Xlib's default handler would end the tests. A connection lost otherwise still
+// ends them.
+void Tolerar(Display* d);
+// XCloseDisplay, for a tolerated connection too.
+void Cerrar(Display* d);
+
 #endif

@@ -1,0 +1,153 @@
+// fin_test.cpp -- the built game when its display goes away: it ends at once, on both SDL builds
+
+#include "arnes.h"
+#include "casos.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdio>
+
+namespace {
+
+using Reloj = std::chrono::steady_clock;
+
+std::string Binario() {
+    const char* otro = getenv("VORMA_BINARIO");
+    return otro ? otro : VORMA_BINARIO;
+}
+
+// The end of what a game wrote: a Wayland client's protocol log is long, and its last lines
+// tell how it ended.
+std::string Cola(const std::string& texto) {
+    return texto.size() > 2000 ? texto.substr(texto.size() - 2000) : texto;
+}
+
+// The processor time a process has used so far, in clock ticks; -1 once it is gone.
+long Cpu(pid_t pid) {
+    const std::string stat = LeerArchivo("/proc/" + std::to_string(pid) + "/stat");
+    const size_t fin = stat.rfind(')');
+    if (fin == std::string::npos)
+        return -1;
+    std::istringstream campos(stat.substr(fin + 2));
+    std::string campo;
+    // From the state on, utime and stime are the 12th and 13th fields.
+    for (int i = 0; i < 11; i++)
+        campos >> campo;
+    long usuario = 0, sistema = 0;
+    campos >> usuario >> sistema;
+    return campos ? usuario + sistema : -1;
+}
+
+// What takes the display away: xkill (a window manager's force-quit does the same), the
+// server killed, or the server killed and then the SIGTERM a session sends as it ends.
+enum class Corte { Xkill, Servidor, ServidorYTerm };
+
+struct Caso {
+    const char* nombre;
+    Entorno entorno;
+    Corte corte;
+    int senal; // what the server or compositor is killed with
+    int estado;
+};
+
+void PrintTo(const Caso& c, std::ostream* os) {
+    *os << c.nombre;
+}
+
+std::string Falta(const Caso& c) {
+    return Falta(c.entorno);
+}
+
+const Entorno X[] = {Entornos[0], Entornos[1]};
+// sdl12-compat reaches Xwayland when told to speak X11, as a game run with SDL_VIDEODRIVER=x11
+// does; the harness gives it no Wayland socket it could take instead.
+const Entorno Xwayland[] = {Entornos[4], {"xwayland_compat", Escritorio::Xwayland, Compat}};
+const Entorno& Wayland = Entornos[5];
+
+// On X and Xwayland the lost connection ends the game with status 1, as Xlib's own handler
+// does; a native Wayland client is told of the compositor's end as a close request.
+const Caso Casos[] = {
+    {"classic_xkill", X[0], Corte::Xkill, 0, 1},
+    {"compat_xkill", X[1], Corte::Xkill, 0, 1},
+    {"classic_xvfb_killed", X[0], Corte::Servidor, SIGKILL, 1},
+    {"compat_xvfb_killed", X[1], Corte::Servidor, SIGKILL, 1},
+    {"classic_xvfb_killed_then_sigterm", X[0], Corte::ServidorYTerm, SIGKILL, 1},
+    {"compat_xvfb_killed_then_sigterm", X[1], Corte::ServidorYTerm, SIGKILL, 1},
+    {"xwayland_classic_xkill", Xwayland[0], Corte::Xkill, 0, 1},
+    {"xwayland_compat_xkill", Xwayland[1], Corte::Xkill, 0, 1},
+    {"xwayland_classic_weston_killed", Xwayland[0], Corte::Servidor, SIGKILL, 1},
+    {"xwayland_compat_weston_killed", Xwayland[1], Corte::Servidor, SIGKILL, 1},
+    {"xwayland_classic_weston_ended", Xwayland[0], Corte::Servidor, SIGTERM, 1},
+    {"xwayland_compat_weston_ended", Xwayland[1], Corte::Servidor, SIGTERM, 1},
+    {"wayland_compat_weston_killed", Wayland, Corte::Servidor, SIGKILL, 0},
+    {"wayland_compat_weston_ended", Wayland, Corte::Servidor, SIGTERM, 0},
+};
+
+class Fin : public EnCadaLugar<Caso> {};
+
+// The game must be gone within 2 s, leaving nothing running; while it is waited for, its
+// processor time is watched, so that one still there says whether it spins.
+TEST_P(Fin, TheGameEndsSoonAfterItsDisplayGoesAway) {
+    const Caso& caso = GetParam();
+    // A compositor still starting may never show a window: it is started again, up to twice.
+    std::unique_ptr<Servidor> servidor;
+    std::unique_ptr<Juego> juego;
+    bool vista = false;
+    for (int intento = 0; intento < 3 && !vista; intento++) {
+        juego.reset();
+        servidor = std::make_unique<Servidor>(caso.entorno.escritorio);
+        ASSERT_TRUE(servidor->Listo()) << servidor->Motivo();
+        juego = std::make_unique<Juego>(*servidor, Binario(), caso.entorno.sdl);
+        const bool otraVez = EnCompositor(caso.entorno.escritorio) && intento < 2;
+        vista = juego->EsperarVentana(otraVez ? 20000 : 60000);
+        if (!otraVez)
+            break;
+    }
+    ASSERT_TRUE(vista) << "no window with the game's caption; the game "
+                       << (juego->Hijo().Vivo() ? "still runs" : "has ended")
+                       << ", its errors: " << Cola(juego->Hijo().Errores());
+    // The caption comes a little before the first frame's pixels; the generous wait is for a
+    // game run under valgrind.
+    const auto tablero = [](const Vista& v) { return v.Contar('b') > 0; };
+    ASSERT_TRUE(tablero(juego->MirarHasta(tablero, 30000))) << "no board on the display";
+
+    const pid_t pid = juego->Hijo().Pid();
+    const long cpuAntes = Cpu(pid);
+    const auto antes = Reloj::now();
+    if (caso.corte == Corte::Xkill)
+        ASSERT_TRUE(juego->Cortar());
+    else
+        ASSERT_TRUE(servidor->Matar(caso.senal)) << "the server did not end";
+    if (caso.corte == Corte::ServidorYTerm)
+        kill(pid, SIGTERM);
+
+    long cpu = cpuAntes;
+    while (Reloj::now() - antes < std::chrono::seconds(2)) {
+        const long ahora = Cpu(pid);
+        if (ahora >= 0)
+            cpu = ahora;
+        if (!juego->Hijo().Vivo())
+            break;
+        std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    }
+    const double segundos = std::chrono::duration<double>(Reloj::now() - antes).count();
+    const double uso = 100.0 * static_cast<double>(cpu - cpuAntes) /
+                       static_cast<double>(sysconf(_SC_CLK_TCK)) / segundos;
+    const bool vivo = juego->Hijo().Vivo();
+    ::testing::Test::RecordProperty("seconds_to_end", std::to_string(segundos));
+    ::testing::Test::RecordProperty("cpu_percent_meanwhile", std::to_string(uso));
+    char cifra[16];
+    snprintf(cifra, sizeof cifra, "%.0f", uso);
+    EXPECT_FALSE(vivo) << "the game still runs 2 s after its display went away, using " << cifra
+                       << " % of a core";
+    const int estado = juego->Hijo().Esperar(0);
+    if (!vivo) {
+        EXPECT_EQ(estado, caso.estado)
+            << "the game ended after " << segundos
+            << " s with the wrong status, its errors: " << Cola(juego->Hijo().Errores());
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Sdl, Fin, ::testing::ValuesIn(Casos), NombreDelCaso());
+
+} // namespace
