@@ -114,6 +114,9 @@ std::string SinCronometro() {
 #else
     if (getenv("VORMA_ENVOLTORIO"))
         return std::string("run under ") + getenv("VORMA_ENVOLTORIO");
+    // A game of another architecture, emulated: its frame's own work takes many times longer.
+    if (getenv("QEMU_LD_PREFIX"))
+        return "run under qemu-user";
     return "";
 #endif
 }
@@ -153,7 +156,8 @@ TEST_P(Extremo, MovesOneCellPerFrameAtThePaceAndDiesAtTheWall) {
     auto previa = Reloj::now();
     int mayor = 16;
     bool izquierda = false;
-    const auto limite = Reloj::now() + std::chrono::seconds(10);
+    // A game run slowly (under a sanitizer, valgrind or an emulator) may take a second a frame.
+    const auto limite = Reloj::now() + std::chrono::seconds(SinCronometro().empty() ? 10 : 60);
     while (Reloj::now() < limite) {
         std::this_thread::sleep_for(std::chrono::milliseconds(1));
         const auto antes = Reloj::now();
