@@ -217,9 +217,9 @@ TEST_P(Extremo, AWholeGameEatsRunsIntoTheWallAndEndsCleanly) {
     ASSERT_EQ(juego->Titulo(), "Vorma -- Puntos: 10")
         << "the caption should show 10 points once the head reaches the apple:" << v.Texto();
     // The caption is set just before the flip, and the flip's pixels may reach the X server a
-    // little later than the caption does.
+    // little later than the caption does (seconds later for an emulated game).
     const Vista tras = juego->MirarHasta(
-        [](const Vista& w) { return w.Contar('b') == 2 && w.Contar('v') == 1; }, 2000);
+        [](const Vista& w) { return w.Contar('b') == 2 && w.Contar('v') == 1; }, 10000);
     EXPECT_EQ(tras.Contar('b'), 2) << "the serpent should be two cells long:" << tras.Texto();
     EXPECT_EQ(tras.Contar('v'), 1) << "a new apple should be on the board:" << tras.Texto();
 
