@@ -1,25 +1,40 @@
 #!/usr/bin/env python3
 """navegador.py -- what the web build costs: bytes sent, time to the first frame, the frame
-period, and the CPU share of the browser while the game stands still, next to the bare page.
+period, and the CPU share of the browser while the game stands still, next to the bare page;
+then the first frame, the frame period and the delay from a swipe to the turn it makes on a
+mid-range phone's profile (the CPU four times slower, 1.6 Mbit/s with 150 ms round trips).
 
     python3 bench/navegador.py [FOLDER] [SECONDS_PER_RUN] [ROUNDS]
 
 FOLDER is a web build (build-web by default) holding vorma.html and vorma_desnudo.html.
 """
 
-import functools
 import gzip
-import http.server
 import os
+import shutil
 import statistics
 import sys
-import threading
 import time
+
+from selenium.webdriver.common.action_chains import ActionChains
+from selenium.webdriver.common.keys import Keys
 
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "tests", "web"))
 import navegador_test as pagina  # noqa: E402
+from esperar import Esperar  # noqa: E402
+from servir import Servir  # noqa: E402
+sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "web", "auditoria"))
+import auditar  # noqa: E402
 
 HZ = os.sysconf("SC_CLK_TCK")
+PROGRAMAS = ("vorma", "vorma_desnudo")
+
+# A mid-range phone as Lighthouse's mobile preset takes it: the CPU four times slower than
+# this machine's, and a slow 4G network. Throughputs are in bytes a second.
+TELEFONO_CPU = 4
+TELEFONO_RED = {"offline": False, "latency": 150, "downloadThroughput": 1.6e6 / 8,
+                "uploadThroughput": 750e3 / 8}
+TELEFONO_PANTALLA = {"width": 390, "height": 844, "deviceScaleFactor": 3, "mobile": True}
 
 # Set before the page's own scripts run: when the caption first appears, the first frame has
 # been drawn (the game sets it just before its first flip).
@@ -31,6 +46,27 @@ new MutationObserver(function (cambios, observador) {
   }
 }).observe(document, {subtree: true, childList: true, characterData: true});
 """
+
+# Every swipe's end and key press, on the page's clock, before the page itself sees it.
+ENTRADAS = """
+window.VormaEntradas = [];
+for (const tipo of ['touchend', 'keydown'])
+  addEventListener(tipo, function (e) { VormaEntradas.push({tipo: e.type, t: e.timeStamp}); },
+                   {capture: true, passive: true});
+"""
+
+# True once every service worker the page has registered is active: its files are kept.
+GUARDADA = """
+if (!navigator.serviceWorker)
+  return true;
+return navigator.serviceWorker.getRegistrations().then(function (registros) {
+  return registros.every(function (r) { return r.active && !r.installing && !r.waiting; });
+});
+"""
+
+
+def Leer(navegador, expresion):
+    return lambda: navegador.execute_script("return " + expresion)
 
 
 def Descendientes(raiz):
@@ -74,16 +110,24 @@ def Crudo(carpeta, programa):
                for ext in (".html", ".js", ".wasm"))
 
 
-def Periodo(navegador, origen):
-    """The median frame period over 15 moves, each frame marked by its own caption."""
-    navegador.get(origen + "/vorma.html")
-    while not navegador.execute_script("return document.title").startswith("Vorma --"):
-        time.sleep(0.01)
+def Primero(navegador, url):
+    """The time from the start of the navigation to the page's first frame."""
+    navegador.get(url)
+    return Esperar(Leer(navegador, "window.VormaPrimero"), lambda t: t is not None, 60,
+                   "the first frame of " + url + " never came")
+
+
+def Periodo(navegador, url):
+    """The median frame period over 15 frames, each marked by its own caption; the game's
+    while its serpent moves."""
+    navegador.get(url)
+    Esperar(Leer(navegador, "document.title"), lambda t: t.startswith("Vorma --"), 60,
+            "the caption of " + url + " never came")
     navegador.execute_script(pagina.GRABAR_FOTOGRAMAS)
-    pagina.ActionChains(navegador).send_keys(pagina.Keys.ARROW_RIGHT).perform()
-    while len(navegador.execute_script("return VormaFotogramas")) < 16:
-        time.sleep(0.05)
-    t = [f["t"] for f in navegador.execute_script("return VormaFotogramas")[:16]]
+    ActionChains(navegador).send_keys(Keys.ARROW_RIGHT).perform()
+    fotogramas = Esperar(Leer(navegador, "VormaFotogramas"), lambda f: len(f) >= 16, 30,
+                         "16 frames of " + url + " never came")
+    t = [f["t"] for f in fotogramas[:16]]
     return statistics.median(b - a for a, b in zip(t, t[1:]))
 
 
@@ -100,37 +144,161 @@ def Quieta(navegador, origen, programa, segundos):
     return 100 * usado / (t1 - t0)
 
 
+def Telefono(navegador):
+    """Puts the browser's tab on the phone's profile, touch screen included."""
+    cdp = navegador.execute_cdp_cmd
+    cdp("Network.enable", {})
+    cdp("Network.emulateNetworkConditions", TELEFONO_RED)
+    cdp("Emulation.setCPUThrottlingRate", {"rate": TELEFONO_CPU})
+    cdp("Emulation.setDeviceMetricsOverride", TELEFONO_PANTALLA)
+    cdp("Emulation.setTouchEmulationEnabled", {"enabled": True, "maxTouchPoints": 5})
+    cdp("Page.addScriptToEvaluateOnNewDocument", {"source": PRIMER_FOTOGRAMA + ENTRADAS})
+
+
+def Pestana(navegador):
+    """A new tab on the phone's profile in place of the current one. A page left by going on
+    in the same tab may be kept whole for going back, and slows the next one down; a closed
+    tab's is gone, as a phone's is some time after its visit."""
+    viejo = navegador.current_window_handle
+    navegador.switch_to.new_window("tab")
+    nuevo = navegador.current_window_handle
+    navegador.switch_to.window(viejo)
+    navegador.close()
+    navegador.switch_to.window(nuevo)
+    Telefono(navegador)
+
+
+def Visitas(navegador, origen, programa, veces):
+    """The first frame on a first visit (nothing of the page kept) and on the visit after it,
+    from whatever the page keeps: the browser's cache, or a service worker's."""
+    url = origen + "/%s.html" % programa
+    primeras, despues = [], []
+    for _ in range(veces):
+        Pestana(navegador)
+        navegador.execute_cdp_cmd("Network.clearBrowserCache", {})
+        navegador.execute_cdp_cmd("Storage.clearDataForOrigin",
+                                  {"origin": origen, "storageTypes": "all"})
+        primeras.append(Primero(navegador, url))
+        Esperar(lambda: navegador.execute_script(GUARDADA), bool, 30,
+                "the page's service worker to be active never came")
+        Pestana(navegador)
+        despues.append(Primero(navegador, url))
+    return primeras, despues
+
+
+def Deslizar(navegador, dx, dy):
+    """A finger's swipe from the middle of the board, in five moves."""
+    x, y = navegador.execute_script(
+        "const r = document.getElementById('canvas').getBoundingClientRect();"
+        "return [r.left + r.width / 2, r.top + r.height / 2];")
+    toque = navegador.execute_cdp_cmd
+    toque("Input.dispatchTouchEvent", {"type": "touchStart", "touchPoints": [{"x": x, "y": y}]})
+    for i in range(1, 6):
+        toque("Input.dispatchTouchEvent", {"type": "touchMove", "touchPoints": [
+            {"x": x + dx * i / 5, "y": y + dy * i / 5}]})
+    toque("Input.dispatchTouchEvent", {"type": "touchEnd", "touchPoints": []})
+
+
+def Derecha(fila):
+    return fila.rfind("b")
+
+
+def Giro(navegador, origen):
+    """The delay from the end of a swipe up to the first frame that shows the serpent turning
+    from its run to the right, and whether it was a swipe: on a page that takes no touches,
+    the arrow keys do both."""
+    navegador.get(origen + "/vorma.html")
+    Esperar(Leer(navegador, "document.title"), lambda t: t.startswith("Vorma --"), 60,
+            "the game's caption never came")
+    navegador.execute_script(pagina.GRABAR_FOTOGRAMAS)
+    filas = Leer(navegador, "VormaFotogramas.map(function (f) { return f.blancas; })")
+    Deslizar(navegador, 120, 0)
+    try:
+        Esperar(filas, lambda f: f and f[-1] != pagina.Fila(16), 3, "a move after a swipe never came")
+        tocando = True
+    except TimeoutError:
+        tocando = False
+        ActionChains(navegador).send_keys(Keys.ARROW_RIGHT).perform()
+    Esperar(filas, lambda f: f and Derecha(f[-1]) >= 18, 10, "the serpent's run to the right never came")
+    antes = len(navegador.execute_script("return VormaEntradas"))
+    if tocando:
+        Deslizar(navegador, 0, -120)
+    else:
+        ActionChains(navegador).send_keys(Keys.ARROW_UP).perform()
+    tipo = "touchend" if tocando else "keydown"
+    entrada = Esperar(Leer(navegador, "VormaEntradas"),
+                      lambda e: any(x["tipo"] == tipo for x in e[antes:]), 10, "the turn's " + tipo + " never came")
+    t0 = next(x["t"] for x in entrada[antes:] if x["tipo"] == tipo)
+
+    def Girado(fotogramas):
+        # The first frame after the turn's input that is not one more step to the right.
+        for a, b in zip(fotogramas, fotogramas[1:]):
+            if b["t"] > t0 and Derecha(b["blancas"]) != Derecha(a["blancas"]) + 1:
+                return b
+        return None
+    girado = Esperar(lambda: Girado(navegador.execute_script("return VormaFotogramas")),
+                     lambda f: f is not None, 10, "a frame that shows the turn never came")
+    return girado["t"] - t0, tocando
+
+
+def Telefonear(servidores):
+    """Every figure of the phone's profile, from a browser of its own, for each way of
+    serving the folder."""
+    cifras = {}
+    navegador, perfil = pagina.Navegador()
+    try:
+        Telefono(navegador)
+        for nombre, servidor in servidores.items():
+            origen = "http://127.0.0.1:%d" % servidor.server_address[1]
+            for programa in PROGRAMAS:
+                cifras[nombre, programa] = Visitas(navegador, origen, programa, 5)
+        origen = "http://127.0.0.1:%d" % next(iter(servidores.values())).server_address[1]
+        for programa in PROGRAMAS:
+            cifras["periodo", programa] = [Periodo(navegador, origen + "/%s.html" % programa)
+                                           for _ in range(3)]
+        cifras["giro"] = [Giro(navegador, origen) for _ in range(5)]
+    finally:
+        navegador.quit()
+        shutil.rmtree(perfil, ignore_errors=True)
+    return cifras
+
+
+def Mediana(valores, formato):
+    """The median and the range of the runs, each written with the format."""
+    return "%s (%s–%s)" % tuple(formato % v for v in (statistics.median(valores), min(valores),
+                                                     max(valores)))
+
+
 def main():
     argumentos = sys.argv[1:]
     carpeta = argumentos[0] if argumentos else "build-web"
     segundos = float(argumentos[1]) if len(argumentos) > 1 else 20
     rondas = int(argumentos[2]) if len(argumentos) > 2 else 3
-    servidor = http.server.ThreadingHTTPServer(
-        ("127.0.0.1", 0), functools.partial(pagina.Servidor, directory=carpeta))
-    threading.Thread(target=servidor.serve_forever, daemon=True).start()
-    origen = "http://127.0.0.1:%d" % servidor.server_address[1]
+    servidores = {"as built": Servir(carpeta)[0], "gzipped": auditar.Servir(carpeta)}
+    origen = "http://127.0.0.1:%d" % servidores["as built"].server_address[1]
     navegador, perfil = pagina.Navegador()
     try:
         navegador.execute_cdp_cmd("Page.addScriptToEvaluateOnNewDocument",
                                   {"source": PRIMER_FOTOGRAMA})
-        primeros = []
-        for _ in range(5):
-            navegador.get(origen + "/vorma.html")
-            while navegador.execute_script("return window.VormaPrimero") is None:
-                time.sleep(0.01)
-            primeros.append(navegador.execute_script("return window.VormaPrimero"))
-        periodos = [Periodo(navegador, origen) for _ in range(3)]
-        cuotas = {"vorma": [], "vorma_desnudo": []}
+        primeros = [Primero(navegador, origen + "/vorma.html") for _ in range(5)]
+        periodos = [Periodo(navegador, origen + "/vorma.html") for _ in range(3)]
+        cuotas = {programa: [] for programa in PROGRAMAS}
         for _ in range(rondas):
             for programa in cuotas:
                 cuotas[programa].append(Quieta(navegador, origen, programa, segundos))
     finally:
         navegador.quit()
-        servidor.shutdown()
+        shutil.rmtree(perfil, ignore_errors=True)
+    try:
+        telefono = Telefonear(servidores)
+    finally:
+        for servidor in servidores.values():
+            servidor.shutdown()
+            servidor.server_close()
 
     print("| page | bytes | gzipped |")
     print("|---|---|---|")
-    for programa in ("vorma", "vorma_desnudo"):
+    for programa in PROGRAMAS:
         print("| %s | %d | %d |" % (programa, Crudo(carpeta, programa), Comprimido(carpeta, programa)))
     print()
     print("time to the first frame: median %.0f ms of %s" % (statistics.median(primeros),
@@ -143,6 +311,22 @@ def main():
           % (juego, desnudo, juego / desnudo))
     print("  rounds: game %s, bare %s" % ([round(c, 2) for c in cuotas["vorma"]],
                                           [round(c, 2) for c in cuotas["vorma_desnudo"]]))
+    print()
+    print("On the phone's profile (CPU x%d, %.1f Mbit/s, %d ms round trips), medians and ranges:"
+          % (TELEFONO_CPU, TELEFONO_RED["downloadThroughput"] * 8 / 1e6, TELEFONO_RED["latency"]))
+    print()
+    print("| figure | game | bare page |")
+    print("|---|---|---|")
+    for servidor in servidores:
+        for i, visita in enumerate(("first visit", "later visit")):
+            print("| first frame, %s, served %s | %s | %s |" % (
+                visita, servidor, *(Mediana(telefono[servidor, p][i], "%.0f ms") for p in PROGRAMAS)))
+    print("| frame period | %s | %s |" % tuple(Mediana(telefono["periodo", p], "%.1f ms")
+                                           for p in PROGRAMAS))
+    giros = telefono["giro"]
+    como = {True: "a swipe", False: "an arrow key (the page takes no swipe)"}
+    print("| from %s to the turn's frame | %s | |" % (
+        " or ".join(sorted({como[t] for _, t in giros})), Mediana([d for d, _ in giros], "%.0f ms")))
 
 
 if __name__ == "__main__":

@@ -1,6 +1,7 @@
 #!/usr/bin/env python3
 # icono.py -- draws the game's icon: a serpent of white cells and a green apple on black, as
-# PNG files at 48, 128 and 256 pixels and as SVG. Run it from this folder to remake icons/.
+# PNG files at 48, 128 and 256 pixels for the desktop, 192 and 512 for the web page's installers,
+# and as SVG. Run it from this folder to remake icons/.
 import struct
 import zlib
 
@@ -48,7 +49,7 @@ def svg():
 
 
 if __name__ == "__main__":
-    for lado in (48, 128, 256):
+    for lado in (48, 128, 192, 256, 512):
         with open("icons/vorma-%d.png" % lado, "wb") as f:
             f.write(png(lado))
     with open("icons/vorma.svg", "w") as f:

@@ -1,5 +1,6 @@
-# comun.sh -- what the scripts share: configuring a tree quietly, and naming each stage with the
-# time it took. Sourced, not run.
+# shellcheck shell=bash
+# comun.sh -- what the scripts share: configuring a tree quietly, naming each stage with the time
+# it took, a private X server, and installing the npm packages a folder pins. Sourced, not run.
 
 # CMake's progress goes to DIR/configure.log, shown whole only when configuring fails; its
 # notes on what is left out, its warnings and its errors still reach the terminal. A script
@@ -30,4 +31,46 @@ etapa_fin() {
         echo "   $etapa_nombre: $((SECONDS - etapa_inicio)) s"
     fi
     etapa_nombre=""
+}
+
+# iniciar_xvfb FILE: a new Xvfb on a display number it picks itself, written to FILE; DISPLAY is
+# set once the number is whole (its newline written), and xvfb_pid names the server. Fails when
+# the server ends or has not come up in 30 s.
+xvfb_pid=""
+iniciar_xvfb() {
+    local archivo=$1 limite=$((SECONDS + 30))
+    : >"$archivo"
+    # Classic SDL opens the display once to see that it can, closes it and opens it again. An X
+    # server resets when its last client leaves, and a busy one may still be resetting when the
+    # second open comes, which it then refuses: -noreset.
+    Xvfb -displayfd 1 -screen 0 1024x768x24 -nolisten tcp -noreset >"$archivo" 2>/dev/null &
+    xvfb_pid=$!
+    until [ "$(wc -l <"$archivo")" -ge 1 ]; do
+        if ! kill -0 "$xvfb_pid" 2>/dev/null || [ "$SECONDS" -ge "$limite" ]; then
+            echo "Xvfb did not start"
+            return 1
+        fi
+        sleep 0.1
+    done
+    DISPLAY=:$(head -n1 "$archivo")
+    export DISPLAY
+}
+
+# npm_instalar FOLDER: installs the npm packages FOLDER's lock file names, once; what npm prints
+# goes to FOLDER/node_modules/npm.log, shown only when it fails.
+npm_instalar() {
+    local carpeta=$1
+    if [ -e "$carpeta/node_modules/.package-lock.json" ] &&
+       [ "$carpeta/node_modules/.package-lock.json" -nt "$carpeta/package-lock.json" ]; then
+        return 0
+    fi
+    local registro
+    registro=$(mktemp)
+    if ! npm ci --prefix "$carpeta" --no-audit --no-fund >"$registro" 2>&1; then
+        tail -n 30 "$registro"
+        rm -f "$registro"
+        echo "installing the npm packages of $carpeta failed"
+        return 1
+    fi
+    mv "$registro" "$carpeta/node_modules/npm.log"
 }

@@ -1,17 +1,15 @@
 // arranque_test.cpp -- the built game's start-up failures, on both SDL 1.2 builds
 
+#include "casos.h"
+#include "implementaciones.h"
 #include "proceso.h"
 
 #include <gtest/gtest.h>
 
 namespace {
 
-class Arranque : public ::testing::TestWithParam<Implementacion> {
+class Arranque : public EnCadaLugar<Implementacion> {
   protected:
-    void SetUp() override {
-        if (const std::string falta = Falta(GetParam()); !falta.empty())
-            GTEST_SKIP() << falta;
-    }
     std::map<std::string, std::string> Entorno(std::map<std::string, std::string> extra) {
         return EntornoPrecargado(GetParam(), std::move(extra));
     }
@@ -42,8 +40,8 @@ TEST_P(Arranque, SdlShutsDownOnlyAfterItHasStarted) {
     };
     for (const auto& c : casos) {
         SCOPED_TRACE(c.driver);
-        char plantilla[] = "/tmp/vorma-marca-XXXXXX";
-        const std::string marca = std::string(mkdtemp(plantilla)) + "/marca";
+        const CarpetaTemporal carpeta("vorma-marca");
+        const std::string marca = carpeta / "marca";
         Proceso p({VORMA_BINARIO, "--ignored", "argument"},
                   Entorno({{"SDL_VIDEODRIVER", c.driver},
                            {"LD_PRELOAD", VORMA_SIN_VENTANA},
@@ -54,12 +52,9 @@ TEST_P(Arranque, SdlShutsDownOnlyAfterItHasStarted) {
         }
         EXPECT_EQ(p.Errores(), "");
         EXPECT_EQ(LeerArchivo(marca), c.marca);
-        unlink(marca.c_str());
-        rmdir(marca.substr(0, marca.size() - 6).c_str());
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(Sdl, Arranque, ::testing::ValuesIn(Implementaciones),
-                         [](const auto& info) { return std::string(info.param.nombre); });
+INSTANTIATE_TEST_SUITE_P(Sdl, Arranque, ::testing::ValuesIn(Implementaciones), NombreDelCaso());
 
 } // namespace

@@ -1,5 +1,6 @@
 // avance_test.cpp -- the serpent's advance, the walls and the body
 
+#include "casos.h"
 #include "tablero.h"
 
 #include <gtest/gtest.h>
@@ -52,8 +53,7 @@ TEST_P(AvanceBorde, MovesOneCellOrStartsANewGame) {
     EXPECT_EQ(Ultimo.h, 0);
 }
 
-INSTANTIATE_TEST_SUITE_P(Bordes, AvanceBorde, ::testing::ValuesIn(bordes),
-                         [](const auto& info) { return std::string(info.param.nombre); });
+INSTANTIATE_TEST_SUITE_P(Bordes, AvanceBorde, ::testing::ValuesIn(bordes), NombreDelCaso());
 
 TEST_F(Avance, ShiftsTheBodyTowardsTheTailAndRemembersTheOldTail) {
     PonerPartida({{300, 100}, {280, 100}, {260, 100}, {260, 120}}, Arriba);

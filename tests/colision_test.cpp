@@ -1,5 +1,6 @@
 // colision_test.cpp -- the overlap test between two rectangles
 
+#include "casos.h"
 #include "juego.h"
 
 #include <gtest/gtest.h>
@@ -55,12 +56,6 @@ TEST_P(ColisionTabla, GivesTheSameResultInBothOrders) {
     EXPECT_EQ(Colision(c.b, c.a), c.esperado);
 }
 
-INSTANTIATE_TEST_SUITE_P(Casos, ColisionTabla, ::testing::ValuesIn(casos), [](const auto& info) {
-    std::string n = info.param.nombre;
-    for (char& ch : n)
-        if (!isalnum(static_cast<unsigned char>(ch)))
-            ch = '_';
-    return n;
-});
+INSTANTIATE_TEST_SUITE_P(Casos, ColisionTabla, ::testing::ValuesIn(casos), NombreDelCaso());
 
 } // namespace

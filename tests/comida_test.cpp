@@ -1,5 +1,6 @@
 // comida_test.cpp -- eating the apple, growing and placing the next apple
 
+#include "casos.h"
 #include "tablero.h"
 
 #include <gtest/gtest.h>
@@ -212,7 +213,7 @@ TEST_P(ComidaAbarrotada, StartsANewGameOrFindsTheOneFreeCell) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Tableros, ComidaAbarrotada, ::testing::ValuesIn(Abarrotados()),
-                         [](const auto& info) { return std::string(info.param.nombre); });
+                         NombreDelCaso());
 
 // Only the cells behind the head keep the apple away: a first draw under the head stands.
 TEST_F(Comida, TheNewAppleMayLandUnderTheHead) {

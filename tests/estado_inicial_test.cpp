@@ -7,7 +7,8 @@
 #include <cstring>
 #include <new>
 
-// Its own program, so that no other test has started a game before it looks.
+// Its own program, so that no other test has started a game before it looks. The caption's
+// size and the heading codes are fixed where they are declared.
 TEST(EstadoInicial, IsZeroedWithOnlyTheAppleConstructed) {
     EXPECT_TRUE(Serpiente.empty());
     EXPECT_EQ(LongitudSerpiente, 0);
@@ -22,7 +23,6 @@ TEST(EstadoInicial, IsZeroedWithOnlyTheAppleConstructed) {
     EXPECT_EQ(Manzana.y, 0);
     EXPECT_EQ(Manzana.w, 20);
     EXPECT_EQ(Manzana.h, 20);
-    EXPECT_EQ(sizeof Titulo, 255u);
     EXPECT_EQ(std::strlen(Titulo), 0u);
 }
 
@@ -39,14 +39,4 @@ TEST(Cuadro, IsReadAsTheRectangleOfOneCellAtTheOrigin) {
     EXPECT_EQ(r.h, 20);
     EXPECT_EQ(Colision(c, SDL_Rect{19, 19, 1, 1}), 1);
     EXPECT_EQ(Colision(c, SDL_Rect{20, 0, 1, 1}), 0);
-}
-
-// The codes are part of the game's state, not just names: clockwise from up, and each
-// heading's opposite two away from it.
-TEST(Direccion, CodesRunClockwiseFromUpWithOppositesTwoApart) {
-    const int codigos[] = {Quieta, Arriba, Derecha, Abajo, Izquierda};
-    for (int i = 0; i < 5; i++)
-        EXPECT_EQ(codigos[i], i);
-    EXPECT_EQ(Abajo - Arriba, 2);
-    EXPECT_EQ(Izquierda - Derecha, 2);
 }

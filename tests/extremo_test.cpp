@@ -1,6 +1,7 @@
 // extremo_test.cpp -- the built game in a real X server, played with real keys, on both SDL builds
 
 #include "arnes.h"
+#include "casos.h"
 
 #include <X11/keysym.h>
 #include <gtest/gtest.h>
@@ -23,11 +24,12 @@ std::string Binario() {
 }
 
 // A fresh server, with its window manager or compositor, and the game in it for every case.
-class Extremo : public ::testing::TestWithParam<Entorno> {
+class Extremo : public EnCadaLugar<Entorno> {
   protected:
     void SetUp() override {
-        if (const std::string falta = FaltaEntorno(GetParam()); !falta.empty())
-            GTEST_SKIP() << falta;
+        EnCadaLugar::SetUp();
+        if (IsSkipped())
+            return;
         servidor = std::make_unique<Servidor>(GetParam().escritorio);
         ASSERT_TRUE(servidor->Listo()) << servidor->Motivo();
     }
@@ -100,7 +102,8 @@ TEST_P(Extremo, OpensTheBoardWithOneStillCellInTheMiddleAndOneApple) {
         ASSERT_EQ(manzanas.size(), 1u) << "one green apple:" << inicio.Texto();
         EXPECT_LE(manzanas[0].first, 30) << "the apple never lands in the last column";
         EXPECT_LE(manzanas[0].second, 22) << "the apple never lands in the last row";
-        EXPECT_EQ(inicio.Contar('n'), 32 * 24 - 2) << "nothing else lit:" << inicio.Texto();
+        EXPECT_EQ(inicio.Contar('n'), Columnas * Filas - 2)
+            << "nothing else lit:" << inicio.Texto();
         std::this_thread::sleep_for(std::chrono::milliseconds(600));
         EXPECT_EQ(juego->Mirar().filas, inicio.filas) << "something moved before any key";
         juego.reset();
@@ -144,6 +147,43 @@ void ExpectRitmo(const std::vector<Cambio>& cambios) {
                                << " frames took more than the 85 ms wait and its small work";
 }
 
+using Celdas = std::vector<std::pair<int, int>>;
+
+// What a wall leaves: a new game, one cell standing in the middle at 0 points. Once in 713
+// games the new apple lands under that head and is eaten in the same frame: the new game then
+// shows 10 points and a second cell, where the ended game's last cell stood before the fatal
+// move. The caption tells which of the two it is.
+struct NuevaPartida {
+    std::string titulo;
+    Celdas celdas; // row by row, as Vista::Donde lists them
+};
+
+NuevaPartida TrasElMuro(const std::string& titulo, std::pair<int, int> cola) {
+    if (titulo != "Vorma -- Puntos: 10")
+        return {"Vorma -- Puntos: 0", {{16, 12}}};
+    Celdas celdas{{16, 12}, cola};
+    std::sort(celdas.begin(), celdas.end(), [](auto a, auto b) {
+        return std::make_pair(a.second, a.first) < std::make_pair(b.second, b.first);
+    });
+    return {titulo, celdas};
+}
+
+bool EsNuevaPartida(const Vista& v, const std::string& titulo, std::pair<int, int> cola) {
+    const NuevaPartida esperada = TrasElMuro(titulo, cola);
+    return titulo == esperada.titulo && v.Donde('b') == esperada.celdas;
+}
+
+// Where the last of a serpent's `largo` cells stands in its frame before the wall, when it runs
+// straight on from `cabeza` by `paso` each frame: `largo` - 1 cells back from the last cell
+// on the board.
+std::pair<int, int> ColaAnteElMuro(std::pair<int, int> cabeza, std::pair<int, int> paso,
+                                   int largo) {
+    auto dentro = [](int c, int f) { return c >= 0 && c < 32 && f >= 0 && f < 24; };
+    while (dentro(cabeza.first + paso.first, cabeza.second + paso.second))
+        cabeza = {cabeza.first + paso.first, cabeza.second + paso.second};
+    return {cabeza.first - (largo - 1) * paso.first, cabeza.second - (largo - 1) * paso.second};
+}
+
 // Heading right from the middle: one column per frame up to the last column, a left press on
 // the way refused, then the wall and a new game standing still. Only the serpent's row is
 // looked at while it runs, so that each look is short and the pace is timed closely.
@@ -154,7 +194,7 @@ TEST_P(Extremo, MovesOneCellPerFrameAtThePaceAndDiesAtTheWall) {
     std::pair<int, int> cabeza{16, 12};
     Vista anterior = inicio;
     auto previa = Reloj::now();
-    int mayor = 16;
+    int mayor = 16, largo = 1;
     bool izquierda = false;
     // A game run slowly (under a sanitizer, valgrind or an emulator) may take a second a frame.
     const auto limite = Reloj::now() + std::chrono::seconds(SinCronometro().empty() ? 10 : 60);
@@ -168,13 +208,14 @@ TEST_P(Extremo, MovesOneCellPerFrameAtThePaceAndDiesAtTheWall) {
         anterior = v;
         if (nueva == cabeza)
             continue;
-        if (nueva == std::make_pair(16, 12) && juego->Titulo() == "Vorma -- Puntos: 0" &&
-            v.Contar('b') == 1 && cabeza.first > 16)
-            break; // a new game
+        if (cabeza.first > 16 &&
+            EsNuevaPartida(v, juego->Titulo(), ColaAnteElMuro(cabeza, {1, 0}, largo)))
+            break;
         ASSERT_EQ(nueva, std::make_pair(cabeza.first + 1, 12))
             << "the head should move one cell right per frame, from column " << cabeza.first << ":"
             << v.Texto();
         cabeza = nueva;
+        largo = v.Contar('b'); // an apple in this row makes it two
         mayor = std::max(mayor, cabeza.first);
         cambios.push_back(cambio);
         if (cabeza.first == 20 && !izquierda) {
@@ -196,9 +237,11 @@ TEST_P(Extremo, MovesOneCellPerFrameAtThePaceAndDiesAtTheWall) {
     // The new game stands still until an arrow.
     const Vista nueva = juego->Mirar();
     std::this_thread::sleep_for(std::chrono::milliseconds(500));
-    EXPECT_EQ(juego->Titulo(), "Vorma -- Puntos: 0");
-    EXPECT_EQ(juego->Mirar().Donde('b'), (std::vector<std::pair<int, int>>{{16, 12}}))
-        << "after the wall, one cell in the middle, standing still";
+    const std::string titulo = juego->Titulo();
+    const NuevaPartida esperada = TrasElMuro(titulo, ColaAnteElMuro(cabeza, {1, 0}, largo));
+    EXPECT_EQ(titulo, esperada.titulo);
+    EXPECT_EQ(juego->Mirar().Donde('b'), esperada.celdas)
+        << "after the wall, a new game in the middle, standing still:" << juego->Mirar().Texto();
     EXPECT_EQ(juego->Mirar().filas, nueva.filas);
 }
 
@@ -210,7 +253,8 @@ TEST_P(Extremo, AWholeGameEatsRunsIntoTheWallAndEndsCleanly) {
     const auto limite = Reloj::now() + std::chrono::seconds(60);
     Vista v = inicio;
     while (Reloj::now() < limite && juego->Titulo() == "Vorma -- Puntos: 0") {
-        piloto.Paso(*juego, v);
+        if (const unsigned long tecla = piloto.Paso(v))
+            juego->Pulsar(tecla);
         std::this_thread::sleep_for(std::chrono::milliseconds(5));
         v = juego->Mirar();
     }
@@ -220,18 +264,34 @@ TEST_P(Extremo, AWholeGameEatsRunsIntoTheWallAndEndsCleanly) {
     // little later than the caption does (seconds later for an emulated game).
     const Vista tras = juego->MirarHasta(
         [](const Vista& w) { return w.Contar('b') == 2 && w.Contar('v') == 1; }, 10000);
-    EXPECT_EQ(tras.Contar('b'), 2) << "the serpent should be two cells long:" << tras.Texto();
+    ASSERT_EQ(tras.Contar('b'), 2) << "the serpent should be two cells long:" << tras.Texto();
     EXPECT_EQ(tras.Contar('v'), 1) << "a new apple should be on the board:" << tras.Texto();
 
-    // No more keys: the serpent runs on in its heading until a wall starts a new game.
+    // No more keys: the serpent runs on in its heading until a wall starts a new game. Its head
+    // is the cell farther from where the head was before the apple.
+    std::pair<int, int> cabeza = tras.Donde('b')[0], cuello = tras.Donde('b')[1];
+    const std::pair<int, int> desde = piloto.Cabeza();
+    auto lejos = [&](std::pair<int, int> c) {
+        return abs(c.first - desde.first) + abs(c.second - desde.second);
+    };
+    if (lejos(cuello) > lejos(cabeza))
+        std::swap(cabeza, cuello);
+    const std::pair<int, int> paso{cabeza.first - cuello.first, cabeza.second - cuello.second};
+    int largo = 2;
     const Vista nueva = juego->MirarHasta(
         [&](const Vista& w) {
-            return juego->Titulo() == "Vorma -- Puntos: 0" &&
-                   w.Donde('b') == std::vector<std::pair<int, int>>{{16, 12}};
+            if (EsNuevaPartida(w, juego->Titulo(), ColaAnteElMuro(cabeza, paso, largo)))
+                return true;
+            largo = w.Contar('b'); // the old game still, and it may eat again
+            return false;
         },
         30000);
-    ASSERT_EQ(nueva.Donde('b'), (std::vector<std::pair<int, int>>{{16, 12}}))
-        << "the wall should have started a new game:" << nueva.Texto();
+    const std::string titulo = juego->Titulo();
+    const NuevaPartida esperada = TrasElMuro(titulo, ColaAnteElMuro(cabeza, paso, largo));
+    EXPECT_EQ(titulo, esperada.titulo);
+    ASSERT_EQ(nueva.Donde('b'), esperada.celdas)
+        << "the wall should have started a new game (caption \"" << titulo
+        << "\"):" << nueva.Texto();
     juego->Pulsar(XK_Escape);
     ExpectFinLimpio();
 }
@@ -269,7 +329,6 @@ TEST_P(Extremo, AWaylandWindowHasATitleBarShowingTheCaption) {
         << "no title bar above the window (is libdecor-0-plugin-1-cairo installed?)";
 }
 
-INSTANTIATE_TEST_SUITE_P(Sdl, Extremo, ::testing::ValuesIn(Entornos),
-                         [](const auto& info) { return std::string(info.param.nombre); });
+INSTANTIATE_TEST_SUITE_P(Sdl, Extremo, ::testing::ValuesIn(Entornos), NombreDelCaso());
 
 } // namespace

@@ -1,6 +1,7 @@
 // larga_test.cpp -- minutes of real play in a real window: the game's resident memory stays flat
 
 #include "arnes.h"
+#include "casos.h"
 
 #include <X11/keysym.h>
 #include <gtest/gtest.h>
@@ -17,12 +18,10 @@ long MemoriaResidenteKiB(pid_t pid) {
     return -1;
 }
 
-class Larga : public ::testing::TestWithParam<Implementacion> {};
+class Larga : public EnCadaLugar<Implementacion> {};
 
 // VORMA_SEGUNDOS sets how long it plays; three minutes by default.
 TEST_P(Larga, MinutesOfPlayKeepAFlatResidentMemory) {
-    if (const std::string falta = Falta(GetParam()); !falta.empty())
-        GTEST_SKIP() << falta;
     const char* dados = getenv("VORMA_SEGUNDOS");
     const int segundos = dados ? atoi(dados) : 180;
     Servidor servidor;
@@ -40,7 +39,8 @@ TEST_P(Larga, MinutesOfPlayKeepAFlatResidentMemory) {
     long base = -1, mayor = 0, ultima = 0;
     int puntos = 0;
     for (auto muestra = inicio; std::chrono::steady_clock::now() < fin;) {
-        piloto.Paso(juego, juego.Mirar());
+        if (const unsigned long tecla = piloto.Paso(juego.Mirar()))
+            juego.Pulsar(tecla);
         if (azar() % 50 == 0)
             juego.Pulsar(teclas[azar() % 6]);
         if (juego.Titulo() != "Vorma -- Puntos: 0")
@@ -68,7 +68,6 @@ TEST_P(Larga, MinutesOfPlayKeepAFlatResidentMemory) {
     EXPECT_LE(mayor - base, 512) << "resident memory grew during play";
 }
 
-INSTANTIATE_TEST_SUITE_P(Sdl, Larga, ::testing::ValuesIn(Implementaciones),
-                         [](const auto& info) { return std::string(info.param.nombre); });
+INSTANTIATE_TEST_SUITE_P(Sdl, Larga, ::testing::ValuesIn(Implementaciones), NombreDelCaso());
 
 } // namespace

@@ -7,12 +7,12 @@ namespace {
 
 class Pantalla : public VentanaFicticia {};
 
-// The expected board: '.' black, 'b' serpent, 'v' apple.
+// The expected board: 'n' black, 'b' serpent, 'v' apple.
 std::vector<std::string> Esperado(const Celdas& serpiente, std::pair<int, int> manzana) {
-    std::vector<std::string> filas(24, std::string(32, 'n'));
+    std::vector<std::string> filas(Filas, std::string(Columnas, 'n'));
     for (auto [x, y] : serpiente)
-        filas[y / 20][x / 20] = 'b';
-    filas[manzana.second / 20][manzana.first / 20] = 'v';
+        filas[y / LadoCelda][x / LadoCelda] = 'b';
+    filas[manzana.second / LadoCelda][manzana.first / LadoCelda] = 'v';
     return filas;
 }
 

@@ -3,20 +3,19 @@
 #ifndef VORMA_PROCESO_H
 #define VORMA_PROCESO_H
 
+#include "carpeta.h"
+#include "espera.h"
+
 #include <fcntl.h>
 #include <signal.h>
 #include <spawn.h>
-#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
-#include <chrono>
-#include <cstdlib>
 #include <fstream>
 #include <map>
 #include <sstream>
 #include <string>
-#include <thread>
 #include <vector>
 
 extern char** environ;
@@ -36,8 +35,6 @@ class Proceso {
   public:
     Proceso(const std::vector<std::string>& argumentos,
             const std::map<std::string, std::string>& entorno) {
-        char plantilla[] = "/tmp/vorma-prueba-XXXXXX";
-        carpeta = mkdtemp(plantilla);
         std::map<std::string, std::string> todo;
         for (char** e = environ; *e; e++) {
             std::string par = *e;
@@ -65,9 +62,9 @@ class Proceso {
         posix_spawn_file_actions_t acciones;
         posix_spawn_file_actions_init(&acciones);
         posix_spawn_file_actions_addopen(&acciones, 0, "/dev/null", O_RDONLY, 0);
-        posix_spawn_file_actions_addopen(&acciones, 1, (carpeta + "/salida").c_str(),
+        posix_spawn_file_actions_addopen(&acciones, 1, (carpeta / "salida").c_str(),
                                          O_WRONLY | O_CREAT | O_TRUNC, 0644);
-        posix_spawn_file_actions_addopen(&acciones, 2, (carpeta + "/errores").c_str(),
+        posix_spawn_file_actions_addopen(&acciones, 2, (carpeta / "errores").c_str(),
                                          O_WRONLY | O_CREAT | O_TRUNC, 0644);
         if (posix_spawnp(&pid, argv[0], &acciones, nullptr, argv.data(), env.data()) != 0)
             pid = -1;
@@ -81,9 +78,6 @@ class Proceso {
             kill(pid, SIGTERM);
             Esperar(3000);
         }
-        std::string orden = "rm -rf '" + carpeta + "'";
-        if (system(orden.c_str()) != 0) {
-        }
     }
 
     Proceso(const Proceso&) = delete;
@@ -96,11 +90,7 @@ class Proceso {
     // The exit status, or -1 when it has not ended in time (it is then killed) or died by a
     // signal.
     int Esperar(int milisegundos) {
-        const auto limite =
-            std::chrono::steady_clock::now() + std::chrono::milliseconds(milisegundos);
-        while (Vivo() && std::chrono::steady_clock::now() < limite)
-            std::this_thread::sleep_for(std::chrono::milliseconds(5));
-        if (Vivo()) {
+        if (!EsperarHasta([&] { return !Vivo(); }, milisegundos, 5)) {
             kill(pid, SIGKILL);
             waitpid(pid, &estado, 0);
             return -1;
@@ -109,63 +99,19 @@ class Proceso {
     }
 
     std::string Salida() const {
-        return LeerArchivo(carpeta + "/salida");
+        return LeerArchivo(carpeta / "salida");
     }
     std::string Errores(std::streamoff desde = 0) const {
-        return LeerArchivo(carpeta + "/errores", desde);
-    }
-    std::string Carpeta() const {
-        return carpeta;
+        return LeerArchivo(carpeta / "errores", desde);
     }
     pid_t Pid() const {
         return pid;
     }
 
   private:
-    std::string carpeta;
+    CarpetaTemporal carpeta{"vorma-prueba"};
     pid_t pid = -1;
     int estado = -1;
 };
-
-// The two SDL 1.2 builds the game runs on: Debian's classic library, and sdl12-compat over
-// SDL 2 from the folder of its own that the build found it in (empty when it found none).
-struct Implementacion {
-    const char* nombre;
-    const char* carpeta;
-};
-
-inline void PrintTo(const Implementacion& i, std::ostream* os) {
-    *os << i.nombre;
-}
-
-inline const Implementacion Implementaciones[] = {
-    {"classic", ""},
-    {"compat", VORMA_SDL12COMPAT},
-};
-
-// sdl12-compat is an extra package: its cases are skipped, saying why, where it is missing.
-inline std::string Falta(const Implementacion& i) {
-    if (std::string(i.nombre) == "classic")
-        return "";
-    struct stat st;
-    if (!*i.carpeta)
-        return "sdl12-compat was not found when the tests were built (package libsdl1.2-compat)";
-    if (stat(i.carpeta, &st) != 0)
-        return std::string("sdl12-compat is no longer in ") + i.carpeta;
-    return "";
-}
-
-// The environment of a built game run with a library preloaded, on one SDL build and with no
-// display: a sanitized game would refuse a library loaded ahead of its runtime. The extra
-// ASan options go after the caller's own.
-inline std::map<std::string, std::string>
-EntornoPrecargado(const Implementacion& sdl, std::map<std::string, std::string> extra,
-                  const std::string& asanExtra = "") {
-    extra["LD_LIBRARY_PATH"] = sdl.carpeta;
-    extra["DISPLAY"] = "";
-    const char* asan = getenv("ASAN_OPTIONS");
-    extra["ASAN_OPTIONS"] = std::string(asan ? asan : "") + ":verify_asan_link_order=0" + asanExtra;
-    return extra;
-}
 
 #endif

@@ -1,6 +1,9 @@
 // programa_test.cpp -- the built game's own sequence of calls, frame by frame, on SDL's dummy
 // driver with a recorder preloaded; and how it ends on a signal
 
+#include "candidata.h"
+#include "casos.h"
+#include "implementaciones.h"
 #include "proceso.h"
 
 #include <SDL_keysym.h>
@@ -45,18 +48,8 @@ void Fotograma(std::vector<std::string>& log, const std::vector<std::string>& ev
     log.push_back("SDL_Delay 85");
 }
 
-class Programa : public ::testing::TestWithParam<Implementacion> {
+class Programa : public EnCadaLugar<Implementacion> {
   protected:
-    void SetUp() override {
-        if (const std::string falta = Falta(GetParam()); !falta.empty())
-            GTEST_SKIP() << falta;
-        char plantilla[] = "/tmp/vorma-registro-XXXXXX";
-        carpeta = mkdtemp(plantilla);
-    }
-    void TearDown() override {
-        if (!carpeta.empty())
-            std::system(("rm -rf '" + carpeta + "'").c_str());
-    }
     std::unique_ptr<Proceso> Lanzar(std::map<std::string, std::string> extra) {
         extra["LD_PRELOAD"] = VORMA_REGISTRO;
         extra["SDL_VIDEODRIVER"] = "dummy";
@@ -69,17 +62,10 @@ class Programa : public ::testing::TestWithParam<Implementacion> {
                                          EntornoPrecargado(GetParam(), extra, ":detect_leaks=0"));
     }
     std::string Registro() const {
-        return carpeta + "/registro";
+        return carpeta / "registro";
     }
-    std::string carpeta;
+    CarpetaTemporal carpeta{"vorma-registro"};
 };
-
-// The apple placement's next candidate cell, drawn from the C library as the game draws it.
-Celda Candidata() {
-    const int x = 20 * (rand() % 31);
-    const int y = 20 * (rand() % 23);
-    return {x, y};
-}
 
 struct Recorrido {
     const char* nombre;
@@ -114,12 +100,12 @@ TEST_P(Programa, StartsUpThenRunsTheFourPhasesOfEveryFrameInOrder) {
         Celda primera, segunda;
         for (;; hora++) {
             srand(hora);
-            primera = Candidata();
+            primera = SiguienteCandidata();
             if (!r.come && !enElCamino(primera))
                 break;
             if (r.come && primera == cabezas[2]) {
                 do
-                    segunda = Candidata();
+                    segunda = SiguienteCandidata();
                 while (segunda == cabezas[0]); // the new tail, where the head stood
                 if (!enElCamino(segunda))
                     break;
@@ -156,12 +142,12 @@ TEST_P(Programa, ASignalToEndIsACloseRequest) {
         SCOPED_TRACE(strsignal(senal));
         auto juego = Lanzar({{"VORMA_ESPERA_REAL", "1"}, {"VORMA_LIMITE", "1000"}});
         std::vector<std::string> log;
-        for (int i = 0; i < 1000; i++) {
-            log = Lineas(LeerArchivo(Registro()));
-            if (std::count(log.begin(), log.end(), "SDL_Flip") >= 2)
-                break;
-            std::this_thread::sleep_for(std::chrono::milliseconds(10));
-        }
+        EsperarHasta(
+            [&] {
+                log = Lineas(LeerArchivo(Registro()));
+                return std::count(log.begin(), log.end(), "SDL_Flip") >= 2;
+            },
+            10000);
         ASSERT_GE(std::count(log.begin(), log.end(), "SDL_Flip"), 2) << "the game did not start";
         kill(juego->Pid(), senal);
         EXPECT_EQ(juego->Esperar(5000), 0) << "the signal should end the game with status 0";
@@ -180,7 +166,6 @@ TEST_P(Programa, ASignalToEndIsACloseRequest) {
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(Sdl, Programa, ::testing::ValuesIn(Implementaciones),
-                         [](const auto& info) { return std::string(info.param.nombre); });
+INSTANTIATE_TEST_SUITE_P(Sdl, Programa, ::testing::ValuesIn(Implementaciones), NombreDelCaso());
 
 } // namespace

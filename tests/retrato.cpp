@@ -1,10 +1,41 @@
 // retrato.cpp -- plays a short game in a private X server and saves the window as a PNG
 
+#include "xlib.h"
+
 #include "arnes.h"
 
+#include <X11/Xutil.h>
 #include <X11/keysym.h>
+#include <png.h>
 
 #include <cstdio>
+#include <vector>
+
+namespace {
+
+// The window as a PNG file, red, green and blue, as the README shows it.
+bool GuardarPng(Display* pantalla, Window ventana, const std::string& ruta) {
+    XImage* img = XGetImage(pantalla, ventana, 0, 0, ResolucionX, ResolucionY, AllPlanes, ZPixmap);
+    if (!img)
+        return false;
+    std::vector<unsigned char> rgb;
+    for (int y = 0; y < ResolucionY; y++)
+        for (int x = 0; x < ResolucionX; x++) {
+            const unsigned long px = XGetPixel(img, x, y);
+            rgb.push_back(static_cast<unsigned char>((px & img->red_mask) >> 16));
+            rgb.push_back(static_cast<unsigned char>((px & img->green_mask) >> 8));
+            rgb.push_back(static_cast<unsigned char>(px & img->blue_mask));
+        }
+    XDestroyImage(img);
+    png_image imagen{};
+    imagen.version = PNG_IMAGE_VERSION;
+    imagen.width = ResolucionX;
+    imagen.height = ResolucionY;
+    imagen.format = PNG_FORMAT_RGB;
+    return png_image_write_to_file(&imagen, ruta.c_str(), 0, rgb.data(), 0, nullptr) != 0;
+}
+
+} // namespace
 
 int main(int argc, char** argv) {
     if (argc != 3) {
@@ -16,19 +47,22 @@ int main(int argc, char** argv) {
         fprintf(stderr, "Xvfb did not start\n");
         return 1;
     }
-    Juego juego(servidor, argv[1], Implementaciones[0]);
+    Juego juego(servidor, argv[1], Clasica);
     if (!juego.EsperarVentana(10000)) {
         fprintf(stderr, "the game's window did not appear\n");
         return 1;
     }
     Piloto piloto;
-    const auto limite = std::chrono::steady_clock::now() + std::chrono::seconds(60);
-    while (juego.Titulo() != "Vorma -- Puntos: 50" && std::chrono::steady_clock::now() < limite) {
-        piloto.Paso(juego, juego.Mirar());
-        std::this_thread::sleep_for(std::chrono::milliseconds(5));
-    }
-    const bool guardada = juego.Titulo() == "Vorma -- Puntos: 50" &&
-                          GuardarPng(servidor.Conexion(), juego.Ventana(), argv[2]);
+    const bool llego = EsperarHasta(
+        [&] {
+            if (juego.Titulo() == "Vorma -- Puntos: 50")
+                return true;
+            if (const unsigned long tecla = piloto.Paso(juego.Mirar()))
+                juego.Pulsar(tecla);
+            return false;
+        },
+        60000, 5);
+    const bool guardada = llego && GuardarPng(servidor.Conexion(), juego.Ventana(), argv[2]);
     juego.Pulsar(XK_Escape);
     juego.Hijo().Esperar(5000);
     if (!guardada) {

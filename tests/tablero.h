@@ -3,6 +3,7 @@
 #ifndef VORMA_TABLERO_H
 #define VORMA_TABLERO_H
 
+#include "candidata.h"
 #include "juego.h"
 
 #include <gtest/gtest.h>
@@ -51,13 +52,6 @@ inline int TiradasDesde(unsigned semilla) {
     while (rand() != siguiente)
         n++;
     return n;
-}
-
-// The cell the placement rule gives for the next two draws.
-inline std::pair<int, int> SiguienteCandidata() {
-    const int x = 20 * (rand() % 31);
-    const int y = 20 * (rand() % 23);
-    return {x, y};
 }
 
 // A seed whose first placement puts the apple on the start cell of the head.

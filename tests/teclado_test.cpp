@@ -1,5 +1,6 @@
 // teclado_test.cpp -- steering and quitting through SDL's event queue
 
+#include "casos.h"
 #include "ventana.h"
 
 #include <vector>
@@ -76,8 +77,7 @@ TEST_P(TecladoCasos, DrainsTheQueueAndSteersUnderTheNoReversalRule) {
     EXPECT_EQ(SDL_PollEvent(&evento), 0) << "the drain left events in the queue";
 }
 
-INSTANTIATE_TEST_SUITE_P(Casos, TecladoCasos, ::testing::ValuesIn(casos),
-                         [](const auto& info) { return std::string(info.param.nombre); });
+INSTANTIATE_TEST_SUITE_P(Casos, TecladoCasos, ::testing::ValuesIn(casos), NombreDelCaso());
 
 TEST_F(Teclado, AnEndFlagOnceRaisedStaysRaised) {
     SDL_Event evento;

@@ -4,6 +4,7 @@
 #define VORMA_VENTANA_H
 
 #include "juego.h"
+#include "lectura.h"
 #include "vorma.h"
 
 #include <gtest/gtest.h>
@@ -18,7 +19,7 @@ class VentanaFicticia : public ::testing::Test {
     static void SetUpTestSuite() {
         setenv("SDL_VIDEODRIVER", "dummy", 1);
         ASSERT_EQ(SDL_Init(SDL_INIT_VIDEO), 0) << SDL_GetError();
-        pantalla = SDL_SetVideoMode(640, 480, 32, SDL_HWSURFACE | SDL_DOUBLEBUF);
+        pantalla = SDL_SetVideoMode(ResolucionX, ResolucionY, 32, SDL_HWSURFACE | SDL_DOUBLEBUF);
         ASSERT_NE(pantalla, nullptr) << SDL_GetError();
     }
     static void TearDownTestSuite() {
@@ -53,27 +54,17 @@ inline SDL_Event Evento(Uint8 tipo) {
     return e;
 }
 
-// What a cell of the board shows: 'n' black, 'b' white, 'v' green, '?' anything else or mixed.
+// What a cell of the board shows, in the letters of lectura.h.
 inline char LeerCelda(SDL_Surface* s, int columna, int fila) {
     char clase = 0;
     SDL_LockSurface(s);
-    for (int y = fila * 20; y < fila * 20 + 20; y++)
-        for (int x = columna * 20; x < columna * 20 + 20; x++) {
+    for (int y = fila * LadoCelda; y < (fila + 1) * LadoCelda; y++)
+        for (int x = columna * LadoCelda; x < (columna + 1) * LadoCelda; x++) {
             const Uint8* fila_px = static_cast<const Uint8*>(s->pixels) + y * s->pitch;
             Uint32 px = *reinterpret_cast<const Uint32*>(fila_px + x * 4);
             Uint8 r, g, b;
             SDL_GetRGB(px, s->format, &r, &g, &b);
-            char c = '?';
-            if (r == 0 && g == 0 && b == 0)
-                c = 'n';
-            else if (r == 255 && g == 255 && b == 255)
-                c = 'b';
-            else if (r == 0 && g == 255 && b == 0)
-                c = 'v';
-            if (clase == 0)
-                clase = c;
-            else if (clase != c)
-                clase = '?';
+            clase = Juntar(clase, ClaseDeColor(r, g, b));
         }
     SDL_UnlockSurface(s);
     return clase;
@@ -81,9 +72,9 @@ inline char LeerCelda(SDL_Surface* s, int columna, int fila) {
 
 // The whole board, one string per row.
 inline std::vector<std::string> LeerTablero(SDL_Surface* s) {
-    std::vector<std::string> filas(24, std::string(32, ' '));
-    for (int fila = 0; fila < 24; fila++)
-        for (int columna = 0; columna < 32; columna++)
+    std::vector<std::string> filas(Filas, std::string(Columnas, ' '));
+    for (int fila = 0; fila < Filas; fila++)
+        for (int columna = 0; columna < Columnas; columna++)
             filas[fila][columna] = LeerCelda(s, columna, fila);
     return filas;
 }

@@ -3,38 +3,67 @@
 # The toolchain file sets CMAKE_EXECUTABLE_SUFFIX itself; the per-language one still counts.
 set(CMAKE_EXECUTABLE_SUFFIX_CXX .html)
 set(VORMA_PAGINA ${CMAKE_CURRENT_SOURCE_DIR}/web/pagina.html)
+set(VORMA_SIN_DESCARGA ${CMAKE_CURRENT_SOURCE_DIR}/web/sin_descarga.js)
 
 add_library(vorma_web INTERFACE)
 target_link_options(vorma_web INTERFACE
   # The frame loop blocks in SDL_Delay; Asyncify turns each wait into a return to the browser.
+  # main calls it directly, so no call through a pointer needs the instrumentation.
   -sASYNCIFY
+  -sASYNCIFY_IGNORE_INDIRECT
   # main's return then runs the atexit handlers and tells the page that the game has ended.
   -sEXIT_RUNTIME=1
   -sENVIRONMENT=web
   # Debian's emcc breaks in its HTML minifier.
   -sMINIFY_HTML=0
+  # What a phone fetches: the WebAssembly made small, and no file system or general allocator
+  # for a game that opens no file and allocates a few small blocks.
+  -Oz
+  -sFILESYSTEM=0
+  -sMALLOC=emmalloc
+  --pre-js ${VORMA_SIN_DESCARGA}
   --shell-file ${VORMA_PAGINA})
 
 add_executable(vorma app/main.cpp)
 target_link_libraries(vorma PRIVATE interfaz vorma_web vorma_opciones)
+include(${CMAKE_CURRENT_LIST_DIR}/pagina.cmake)
 
 # The bare program, to measure the page against: the same SDL calls at the same pace.
 add_executable(vorma_desnudo bench/desnudo.cpp)
 target_link_libraries(vorma_desnudo PRIVATE vorma_web vorma_opciones)
 
-set_property(TARGET vorma vorma_desnudo APPEND PROPERTY LINK_DEPENDS ${VORMA_PAGINA})
+set_property(TARGET vorma vorma_desnudo APPEND PROPERTY LINK_DEPENDS ${VORMA_PAGINA}
+  ${VORMA_SIN_DESCARGA})
+
+# Closure takes the runtime's JavaScript from 73 KB to 31. Debian's closure-compiler (2013) is
+# too old for this emcc; scripts/web installs the release of emcc 3.1.6's time (January 2022),
+# pinned in web/closure. Without it the page is heavier, and works the same.
+find_program(VORMA_CLOSURE google-closure-compiler
+  PATHS ${CMAKE_CURRENT_SOURCE_DIR}/web/closure/node_modules/.bin NO_DEFAULT_PATH
+  NO_CMAKE_FIND_ROOT_PATH)
+set(VORMA_ENTORNO_EMCC)
+if(VORMA_CLOSURE)
+  target_link_options(vorma_web INTERFACE --closure 1)
+  list(APPEND VORMA_ENTORNO_EMCC EM_CLOSURE_COMPILER=${VORMA_CLOSURE})
+else()
+  message(STATUS "Closure compiler not found in web/closure (bash scripts/web installs it): "
+    "the page's JavaScript is left more than twice as large")
+endif()
 
 # emcc's JavaScript optimiser needs acorn, which Debian keeps where its node does not look.
 find_path(VORMA_ACORN acorn/package.json PATHS /usr/share/nodejs NO_DEFAULT_PATH
   NO_CMAKE_FIND_ROOT_PATH)
 if(VORMA_ACORN)
-  if(CMAKE_VERSION VERSION_LESS 3.21)
-    message(FATAL_ERROR "the web build needs CMake 3.21 or later to run emcc with NODE_PATH")
-  endif()
   set(VORMA_NODE_PATH ${VORMA_ACORN})
   if(DEFINED ENV{NODE_PATH})
     set(VORMA_NODE_PATH "$ENV{NODE_PATH}:${VORMA_ACORN}")
   endif()
+  list(APPEND VORMA_ENTORNO_EMCC NODE_PATH=${VORMA_NODE_PATH})
+endif()
+if(VORMA_ENTORNO_EMCC)
+  if(CMAKE_VERSION VERSION_LESS 3.21)
+    message(FATAL_ERROR "the web build needs CMake 3.21 or later to run emcc in its environment")
+  endif()
   set_target_properties(vorma vorma_desnudo PROPERTIES
-    CXX_LINKER_LAUNCHER "${CMAKE_COMMAND};-E;env;NODE_PATH=${VORMA_NODE_PATH}")
+    CXX_LINKER_LAUNCHER "${CMAKE_COMMAND};-E;env;${VORMA_ENTORNO_EMCC}")
 endif()

@@ -8,13 +8,11 @@ FOLDER holds vorma.html, vorma.js and vorma.wasm (build-web by default). It is s
 VORMA_CHROMEDRIVER.
 """
 
-import functools
-import http.server
 import os
+import re
 import shutil
 import sys
 import tempfile
-import threading
 import time
 import unittest
 
@@ -24,13 +22,31 @@ from selenium.webdriver.common.action_chains import ActionChains
 from selenium.webdriver.common.by import By
 from selenium.webdriver.common.keys import Keys
 
+import esperar
+from servir import Servir
+
 CARPETA = "build-web"
-COLUMNAS, FILAS, LADO = 32, 24, 20
+
+
+LADO = 20  # a cell's side as the player sees it, as in tests/lectura.h
+
+
+def Tamano():
+    """The board's size in cells, from the window's size in the game's own header."""
+    with open(os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..", "model",
+                           "juego.h")) as f:
+        texto = f.read()
+    ancho = int(re.search(r"ResolucionX = (\d+);", texto).group(1))
+    alto = int(re.search(r"ResolucionY = (\d+);", texto).group(1))
+    return ancho // LADO, alto // LADO
+
+
+COLUMNAS, FILAS = Tamano()
 INICIO = (16, 12)
 ESPERA = 85  # the game's wait after every frame, in milliseconds
 
-# Each cell of the board as one letter: 'b' white, 'v' green, '.' black, '?' anything else,
-# a cell of mixed pixels among them. Opaque colours only: a transparent cell would show the
+# Each cell of the board as one letter, as the C++ readers give it (tests/lectura.h): 'n' black,
+# 'b' white, 'v' green, '?' anything else, a cell of mixed pixels among them. Opaque colours only: a transparent cell would show the
 # page behind it, not the game's colour.
 LEER_TABLERO = """
 const lienzo = document.getElementById('canvas');
@@ -44,7 +60,7 @@ for (let f = 0; f < %(filas)d; f++) {
       for (let x = c * %(lado)d; x < (c + 1) * %(lado)d; x++) {
         const i = 4 * (y * lienzo.width + x);
         const rgba = d[i] + ',' + d[i + 1] + ',' + d[i + 2] + ',' + d[i + 3];
-        const l = {'255,255,255,255': 'b', '0,255,0,255': 'v', '0,0,0,255': '.'}[rgba] || '?';
+        const l = {'255,255,255,255': 'b', '0,255,0,255': 'v', '0,0,0,255': 'n'}[rgba] || '?';
         if (letra === null) letra = l;
         else if (letra !== l) { letra = '?'; break; }
       }
@@ -65,6 +81,15 @@ GRABAR_FOTOGRAMAS = """
 const lienzo = document.getElementById('canvas');
 const ctx = lienzo.getContext('2d');
 const grabados = window.VormaFotogramas = [];
+// Each frame is timed as the game sets its caption, before its wait begins: an observer that
+// runs late can then make no period look short. Its pixels are read once the frame is shown.
+const titulo = Object.getOwnPropertyDescriptor(Document.prototype, 'title');
+let puesto = 0;
+Object.defineProperty(document, 'title', {
+  configurable: true,
+  get: function () { return titulo.get.call(this); },
+  set: function (texto) { puesto = performance.now(); titulo.set.call(this, texto); },
+});
 new MutationObserver(function () {
   const d = ctx.getImageData(0, %(y)d, lienzo.width, %(lado)d).data;
   let blancas = '';
@@ -72,7 +97,7 @@ new MutationObserver(function () {
     const i = 4 * (c * %(lado)d + %(mitad)d);
     blancas += d[i] === 255 && d[i + 1] === 255 && d[i + 2] === 255 ? 'b' : '.';
   }
-  grabados.push({t: performance.now(), blancas: blancas});
+  grabados.push({t: puesto, blancas: blancas});
 }).observe(document.querySelector('title'), {childList: true, characterData: true, subtree: true});
 """ % {"y": INICIO[1] * LADO, "lado": LADO, "columnas": COLUMNAS, "mitad": LADO // 2}
 
@@ -104,13 +129,6 @@ class Tablero:
         return "\n  title %r\n  " % self.titulo + "\n  ".join(self.filas)
 
 
-class Servidor(http.server.SimpleHTTPRequestHandler):
-    extensions_map = {".wasm": "application/wasm", ".js": "text/javascript", ".html": "text/html"}
-
-    def log_message(self, *args):
-        pass
-
-
 def Navegador():
     chromium = os.environ.get("VORMA_CHROMIUM") or shutil.which("chromium")
     driver = os.environ.get("VORMA_CHROMEDRIVER") or shutil.which("chromedriver")
@@ -126,6 +144,8 @@ def Navegador():
         opciones.add_argument(bandera)
     perfil = tempfile.mkdtemp(prefix="vorma-chromium-")
     opciones.add_argument("--user-data-dir=" + perfil)
+    # The console is read for what the page's security policy refused.
+    opciones.set_capability("goog:loggingPrefs", {"browser": "ALL"})
     # Chromium refuses to start its sandbox as root; an ordinary user keeps it.
     if hasattr(os, "geteuid") and os.geteuid() == 0:
         opciones.add_argument("--no-sandbox")
@@ -140,10 +160,7 @@ class Pagina(unittest.TestCase):
             if not os.path.isfile(os.path.join(CARPETA, nombre)):
                 raise AssertionError("%s is missing: build the web version first (bash scripts/web)"
                                      % os.path.join(CARPETA, nombre))
-        manejador = functools.partial(Servidor, directory=CARPETA)
-        cls.servidor = http.server.ThreadingHTTPServer(("127.0.0.1", 0), manejador)
-        threading.Thread(target=cls.servidor.serve_forever, daemon=True).start()
-        cls.origen = "http://127.0.0.1:%d" % cls.servidor.server_address[1]
+        cls.servidor, cls.origen = Servir(CARPETA)
         cls.navegador, cls.perfil = Navegador()
 
     @classmethod
@@ -167,6 +184,11 @@ class Pagina(unittest.TestCase):
             time.sleep(1.1)
         self.fail("three games in a row began with the apple under the head")
 
+    def tearDown(self):
+        rehusado = [e["message"] for e in self.navegador.get_log("browser")
+                    if "Content Security Policy" in e["message"]]
+        self.assertEqual(rehusado, [], "the page's security policy refused part of the page")
+
     def Mirar(self):
         t = Tablero(self.navegador.execute_script(LEER_TABLERO))
         if t.fallo:
@@ -175,14 +197,10 @@ class Pagina(unittest.TestCase):
 
     def Esperar(self, leer, condicion, segundos, mensaje, pausa):
         """Reads until what is read satisfies the condition, or fails when time runs out."""
-        limite = time.monotonic() + segundos
-        while True:
-            leido = leer()
-            if condicion(leido):
-                return leido
-            if time.monotonic() > limite:
-                self.fail(mensaje + ":" + str(leido))
-            time.sleep(pausa)
+        try:
+            return esperar.Esperar(leer, condicion, segundos, mensaje, pausa)
+        except TimeoutError as e:
+            self.fail(str(e))
 
     def EsperarA(self, condicion, segundos, mensaje):
         return self.Esperar(self.Mirar, condicion, segundos, mensaje, 0.01)
@@ -203,6 +221,27 @@ class Pagina(unittest.TestCase):
         blancas = t.Donde("b")
         return blancas[0] if len(blancas) == 1 else None
 
+    def Comer(self, apretar, segundos):
+        """Steers the lone head onto the apple with APRETAR(tecla) for at most SEGUNDOS;
+        the board at the end."""
+        anterior, rumbo, desde = INICIO, None, time.monotonic()
+        limite = time.monotonic() + segundos
+        t = self.inicio
+        while t.titulo == "Vorma -- Puntos: 0" and time.monotonic() < limite:
+            cabeza, manzanas = self.Cabeza(t), t.Donde("v")
+            if cabeza and len(manzanas) == 1:
+                if cabeza != anterior:
+                    anterior, desde = cabeza, time.monotonic()
+                if cabeza == INICIO and t.Contar("b") == 1 and rumbo and time.monotonic() - desde > 0.3:
+                    rumbo = None  # a wall has started a new game
+                quiero = Rumbo(cabeza, manzanas[0], rumbo)
+                if quiero and (quiero != rumbo or time.monotonic() - desde > 0.45):
+                    apretar(quiero)
+                    rumbo, desde = quiero, time.monotonic()
+            time.sleep(0.005)
+            t = self.Mirar()
+        return t
+
 
 class Partida(Pagina):
     def test_the_first_board_is_one_still_cell_in_the_middle_and_one_apple(self):
@@ -213,14 +252,14 @@ class Partida(Pagina):
             "return [r.width, r.height];")
         self.assertEqual(caja, [640, 480], "the canvas should show at its own size")
         self.assertEqual(t.titulo, "Vorma -- Puntos: 0")
-        self.assertNotEqual(t.Contar("."), COLUMNAS * FILAS, "the board is all black: what the "
+        self.assertNotEqual(t.Contar("n"), COLUMNAS * FILAS, "the board is all black: what the "
                             "game draws does not reach the page (was it built against another SDL?)")
         self.assertEqual(t.Donde("b"), [INICIO], "one white cell at column 16, row 12:" + str(t))
         manzanas = t.Donde("v")
         self.assertEqual(len(manzanas), 1, "one apple:" + str(t))
         self.assertLess(manzanas[0][0], COLUMNAS - 1, "never in the last column:" + str(t))
         self.assertLess(manzanas[0][1], FILAS - 1, "never in the last row:" + str(t))
-        self.assertEqual(t.Contar("."), COLUMNAS * FILAS - 2, "the rest black:" + str(t))
+        self.assertEqual(t.Contar("n"), COLUMNAS * FILAS - 2, "the rest black:" + str(t))
         ayuda = self.navegador.find_element(By.ID, "ayuda")
         self.assertTrue(ayuda.is_displayed())
         self.assertIn("Arrow keys", ayuda.text)
@@ -233,6 +272,15 @@ class Partida(Pagina):
         self.assertEqual(self.Mirar().filas, t.filas, "the board changed before any key")
 
     def test_one_cell_per_frame_at_the_pace_until_the_wall_starts_a_new_game(self):
+        # An apple on the way to the wall (one game in 50) would be eaten and grow the
+        # serpent; such a game is loaded again, a second later for a new seed.
+        for intento in range(4):
+            if not any(f == INICIO[1] and c > INICIO[0] for c, f in self.inicio.Donde("v")):
+                break
+            if intento == 3:
+                self.fail("four games in a row began with the apple on the way to the wall")
+            time.sleep(1.1)
+            self.setUp()
         self.navegador.execute_script(GRABAR_FOTOGRAMAS)
         time.sleep(0.5)
         self.Pulsar(Keys.ARROW_RIGHT)
@@ -269,22 +317,7 @@ class Partida(Pagina):
                          "left was taken while running right, or the serpent stopped")
 
     def test_steering_onto_the_apple_scores_ten_and_grows_the_serpent(self):
-        anterior, rumbo, desde = INICIO, None, time.monotonic()
-        limite = time.monotonic() + 30
-        t = self.inicio
-        while t.titulo == "Vorma -- Puntos: 0" and time.monotonic() < limite:
-            cabeza, manzanas = self.Cabeza(t), t.Donde("v")
-            if cabeza and len(manzanas) == 1:
-                if cabeza != anterior:
-                    anterior, desde = cabeza, time.monotonic()
-                if cabeza == INICIO and t.Contar("b") == 1 and rumbo and time.monotonic() - desde > 0.3:
-                    rumbo = None  # a wall has started a new game
-                quiero = Rumbo(cabeza, manzanas[0], rumbo)
-                if quiero and (quiero != rumbo or time.monotonic() - desde > 0.45):
-                    self.Pulsar(quiero)
-                    rumbo, desde = quiero, time.monotonic()
-            time.sleep(0.005)
-            t = self.Mirar()
+        t = self.Comer(self.Pulsar, 30)
         self.assertEqual(t.titulo, "Vorma -- Puntos: 10", "eating the apple:" + str(t))
         self.EsperarA(lambda t: t.Contar("b") == 2 and t.Contar("v") == 1, 2,
                       "two cells and a new apple after eating")
@@ -330,8 +363,11 @@ class Fin(Pagina):
         self.assertEqual(t.titulo, "Vorma -- Puntos: 0")
 
     def test_arrow_keys_never_scroll_and_other_keys_are_free_once_the_game_ends(self):
-        # A window lower than the page, so that the page could scroll.
+        # A window lower than the page, so that the page could scroll: the board fits any
+        # window, so the page is made longer.
         self.navegador.set_window_size(900, 400)
+        self.navegador.execute_script("document.body.append(Object.assign("
+                                      "document.createElement('div'), {style: 'height: 2000px'}))")
         try:
             self.assertGreater(self.navegador.execute_script(
                 "return document.documentElement.scrollHeight - innerHeight"), 0)
@@ -369,6 +405,15 @@ class Fin(Pagina):
         self.assertIn(self.origen + "/vorma.wasm", fuentes)
         for fuente in fuentes:
             self.assertTrue(fuente.startswith(self.origen + "/"), fuente + " is fetched from outside")
+
+    def test_the_running_game_leaves_the_page_free_for_the_back_forward_cache(self):
+        # An unload listener anywhere keeps a page out of it: SDL's runtime adds one.
+        ventana = self.navegador.execute_cdp_cmd("Runtime.evaluate", {"expression": "window"})
+        escuchas = self.navegador.execute_cdp_cmd(
+            "DOMDebugger.getEventListeners", {"objectId": ventana["result"]["objectId"]})
+        tipos = {e["type"] for e in escuchas["listeners"]}
+        self.assertIn("keydown", tipos, "the page's own arrow key listener should be seen")
+        self.assertNotIn("unload", tipos, "the page listens for unload")
 
 
 if __name__ == "__main__":

@@ -1,0 +1,32 @@
+// casos.h -- what the tables of cases share: their names, and skipping what this machine lacks
+
+#ifndef VORMA_CASOS_H
+#define VORMA_CASOS_H
+
+#include <gtest/gtest.h>
+
+#include <cctype>
+#include <string>
+
+// A case's name from its table's nombre field; a character a test name cannot hold becomes '_'.
+struct NombreDelCaso {
+    template <class Caso> std::string operator()(const ::testing::TestParamInfo<Caso>& info) const {
+        std::string nombre = info.param.nombre;
+        for (char& c : nombre)
+            if (!isalnum(static_cast<unsigned char>(c)))
+                c = '_';
+        return nombre;
+    }
+};
+
+// A case for each SDL build or place the game is played in, skipped, saying why, where this
+// machine lacks it; Falta names what is missing for each kind of place.
+template <class Lugar> class EnCadaLugar : public ::testing::TestWithParam<Lugar> {
+  protected:
+    void SetUp() override {
+        if (const std::string falta = Falta(this->GetParam()); !falta.empty())
+            GTEST_SKIP() << falta;
+    }
+};
+
+#endif

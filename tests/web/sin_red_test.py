@@ -1,0 +1,165 @@
+#!/usr/bin/env python3
+"""sin_red_test.py -- after one visit the game starts and plays with the network off and its
+server gone, and a new build put in the same place replaces the kept one on the next visit.
+
+    python3 tests/web/sin_red_test.py [FOLDER] [unittest options]
+
+Each class serves its own copy of FOLDER, since it stops the server and changes the build.
+"""
+
+import http.server
+import os
+import shutil
+import subprocess
+import tempfile
+import threading
+
+
+import dispositivo
+from dispositivo import INICIO, Movil
+
+import navegador_test as base
+
+FUENTES = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..")
+
+# The names of the browser's kept sets of files, and what each holds.
+GUARDADOS = """
+const listo = arguments[arguments.length - 1];
+caches.keys().then(nombres => Promise.all(nombres.map(n => caches.open(n).then(c => c.keys()).then(
+  peticiones => [n, peticiones.map(p => p.url)])))).then(listo, e => listo(String(e)));
+"""
+TRABAJADOR = """
+const listo = arguments[arguments.length - 1];
+navigator.serviceWorker.getRegistration().then(
+  r => listo(r && r.active ? r.active.state : 'none'), e => listo(String(e)));
+"""
+GUARDADA = """
+const listo = arguments[arguments.length - 1];
+caches.match(arguments[0]).then(r => r ? r.text() : '').then(listo, e => listo(String(e)));
+"""
+MARCA = '<meta name="vorma-obra" content="2">'
+
+
+class SinRed(Movil):
+    @classmethod
+    def setUpClass(cls):
+        cls.copia = tempfile.mkdtemp(prefix="vorma-web-")
+        for nombre in os.listdir(base.CARPETA):
+            if os.path.isfile(os.path.join(base.CARPETA, nombre)):
+                shutil.copy(os.path.join(base.CARPETA, nombre), cls.copia)
+        carpeta, base.CARPETA = base.CARPETA, cls.copia
+        try:
+            super().setUpClass()
+        finally:
+            base.CARPETA = carpeta
+        cls.navegador.set_script_timeout(10)
+
+    @classmethod
+    def tearDownClass(cls):
+        super().tearDownClass()
+        shutil.rmtree(cls.copia, ignore_errors=True)
+
+    def Red(self, hay):
+        self.navegador.execute_cdp_cmd("Network.enable", {})
+        self.navegador.execute_cdp_cmd("Network.emulateNetworkConditions", {
+            "offline": not hay, "latency": 0, "downloadThroughput": -1, "uploadThroughput": -1})
+
+    def Parar(self):
+        """The network off and the server gone."""
+        self.Red(False)
+        self.servidor.shutdown()
+        self.servidor.server_close()
+
+    def Volver(self):
+        self.Red(True)
+        # On the same port, so that the page is at the same place.
+        viejo = self.servidor
+        type(self).servidor = http.server.ThreadingHTTPServer(viejo.server_address,
+                                                               viejo.RequestHandlerClass)
+        threading.Thread(target=self.servidor.serve_forever, daemon=True).start()
+
+    def Guardados(self):
+        return dict(self.navegador.execute_async_script(GUARDADOS))
+
+    def Instalado(self):
+        """Waits until the page has set itself up to play offline; the kept files by set."""
+        self.Esperar(lambda: self.navegador.execute_async_script(TRABAJADOR),
+                     lambda estado: estado == "activated", 20,
+                     "after one visit the page should be kept for offline play, but its offline "
+                     "worker is", 0.1)
+        return self.Guardados()
+
+    def Visitar(self, como):
+        self.navegador.get("about:blank")
+        self.navegador.get(self.origen + "/vorma.html")
+        try:
+            self.navegador.find_element("id", "canvas")
+        except Exception:
+            self.fail("%s, the game did not load: the browser shows %r" % (
+                como, self.navegador.execute_script("return document.body.innerText")[:200]))
+        return self.EsperarA(lambda t: t.titulo.startswith("Vorma --"), 20,
+                             "%s, the game should start" % como)
+
+
+class UnaVisita(SinRed):
+    def test_after_one_visit_the_game_starts_and_plays_with_the_network_off(self):
+        guardados = self.Instalado()
+        self.assertEqual(len(guardados), 1, "one set of kept files, not %s" % list(guardados))
+        cargados = self.navegador.execute_script(
+            "return [location.href].concat(performance.getEntriesByType('resource')"
+            ".map(e => e.name))")
+        faltan = sorted(set(cargados) - set(*guardados.values()))
+        self.assertEqual(faltan, [], "files the page needs are not kept for offline play: %s" % faltan)
+        self.Parar()
+        try:
+            t = self.Visitar("with the network off after one visit")
+            self.assertEqual(t.Donde("b"), [INICIO], "the first board offline:" + str(t))
+            self.assertEqual(t.Contar("v"), 1, "the first board offline:" + str(t))
+            dispositivo.Deslizar(self.navegador, dispositivo.Centro(self.Caja("canvas")), "ArrowRight")
+            self.EsperarA(lambda t: t.Donde("b") and t.Donde("b")[0][0] > INICIO[0], 5,
+                          "with the network off a swipe right should steer the serpent")
+        finally:
+            self.Volver()
+
+
+class NuevaObra(SinRed):
+    def Rehacer(self):
+        """Writes the copy's worker as the build does."""
+        subprocess.run([shutil.which("cmake") or "cmake", "-DCARPETA=" + self.copia,
+                        "-DPLANTILLA=" + os.path.join(FUENTES, "web", "trabajador.js"),
+                        "-P", os.path.join(FUENTES, "web", "trabajador.cmake")], check=True)
+        with open(os.path.join(self.copia, "trabajador.js")) as f:
+            return f.read()
+
+    def test_a_new_build_in_the_same_place_replaces_the_kept_one_on_the_next_visit(self):
+        viejos = self.Instalado()
+        with open(os.path.join(self.copia, "trabajador.js")) as f:
+            trabajador = f.read()
+        self.assertEqual(self.Rehacer(), trabajador, "the same files should give the same worker")
+        pagina = os.path.join(self.copia, "vorma.html")
+        with open(pagina) as f:
+            html = f.read()
+        with open(pagina, "w") as f:
+            f.write(html.replace("<head>", "<head>\n" + MARCA, 1))
+        self.assertNotEqual(self.Rehacer(), trabajador, "a changed page should give a new worker")
+        self.Visitar("on the visit after a new build")
+        nuevos = self.Esperar(self.Guardados, lambda g: len(g) == 1 and g.keys() != viejos.keys(),
+                              20, "on the next visit the new build should replace the kept one, "
+                              "but the browser keeps", 0.2)
+        self.assertIn(MARCA, self.navegador.execute_async_script(GUARDADA, self.origen + "/vorma.html"),
+                      "the new build's page should be the one kept: %s" % list(nuevos))
+        self.Visitar("on the visit after that")
+        self.assertTrue(self.navegador.find_elements("css selector", 'meta[name="vorma-obra"]'),
+                        "the page shown is still the old build's")
+        self.Parar()
+        try:
+            t = self.Visitar("with the network off after a new build")
+            self.assertEqual(t.Donde("b"), [INICIO], "the first board offline:" + str(t))
+            self.assertTrue(self.navegador.find_elements("css selector", 'meta[name="vorma-obra"]'),
+                            "with the network off the page shown is the old build's")
+        finally:
+            self.Volver()
+
+
+if __name__ == "__main__":
+    dispositivo.Principal()

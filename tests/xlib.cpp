@@ -1,0 +1,98 @@
+// xlib.cpp -- what the harness asks of Xlib: names, windows, managers and pixels
+
+#include "xlib.h"
+
+#include "espera.h"
+#include "lectura.h"
+
+#include <X11/Xatom.h>
+#include <X11/Xutil.h>
+
+int IgnorarError(Display*, XErrorEvent*) {
+    return 0;
+}
+
+std::string NombreDe(Display* d, Window w) {
+    char* nombre = nullptr;
+    std::string texto;
+    if (XFetchName(d, w, &nombre) && nombre)
+        texto = nombre;
+    if (nombre)
+        XFree(nombre);
+    return texto;
+}
+
+char ClaseDePixel(unsigned long px, const XImage* img) {
+    const unsigned r = (px & img->red_mask) >> __builtin_ctzl(img->red_mask);
+    const unsigned g = (px & img->green_mask) >> __builtin_ctzl(img->green_mask);
+    const unsigned b = (px & img->blue_mask) >> __builtin_ctzl(img->blue_mask);
+    return ClaseDeColor(r, g, b);
+}
+
+Window BuscarPorNombre(Display* d, Window w, const std::string& prefijo) {
+    XWindowAttributes a;
+    if (XGetWindowAttributes(d, w, &a) && a.map_state == IsViewable &&
+        NombreDe(d, w).rfind(prefijo, 0) == 0)
+        return w;
+    Window raiz, padre, *hijos = nullptr;
+    unsigned n = 0;
+    Window hallada = 0;
+    if (XQueryTree(d, w, &raiz, &padre, &hijos, &n)) {
+        for (unsigned i = 0; i < n && !hallada; i++)
+            hallada = BuscarPorNombre(d, hijos[i], prefijo);
+        if (hijos)
+            XFree(hijos);
+    }
+    return hallada;
+}
+
+bool HayGestor(Display* d) {
+    Atom tipo;
+    int formato;
+    unsigned long n, resto;
+    unsigned char* datos = nullptr;
+    const Atom marca = XInternAtom(d, "_NET_SUPPORTING_WM_CHECK", False);
+    const bool hay = XGetWindowProperty(d, DefaultRootWindow(d), marca, 0, 1, False, XA_WINDOW,
+                                        &tipo, &formato, &n, &resto, &datos) == Success &&
+                     n == 1;
+    if (datos)
+        XFree(datos);
+    return hay;
+}
+
+bool GestorAtiende(Display* d) {
+    const Window raiz = DefaultRootWindow(d);
+    for (int intento = 0; intento < 20; intento++) {
+        const Window prueba = XCreateSimpleWindow(d, raiz, 0, 0, 10, 10, 0, 0, 0);
+        XMapWindow(d, prueba);
+        XSync(d, False);
+        const bool enmarcada = EsperarHasta(
+            [&] {
+                Window r, padre, *hijos = nullptr;
+                unsigned n = 0;
+                if (!XQueryTree(d, prueba, &r, &padre, &hijos, &n))
+                    return false;
+                if (hijos)
+                    XFree(hijos);
+                return padre != raiz;
+            },
+            500);
+        XDestroyWindow(d, prueba);
+        XSync(d, False);
+        if (enmarcada)
+            return true;
+    }
+    return false;
+}
+
+bool FondoPintado(Display* d, Window w) {
+    XWindowAttributes a;
+    if (!XGetWindowAttributes(d, w, &a))
+        return false;
+    XImage* img = XGetImage(d, w, 2, a.height - 3, 1, 1, AllPlanes, ZPixmap);
+    if (!img)
+        return false;
+    const bool pintado = (XGetPixel(img, 0, 0) & 0xffffff) != 0;
+    XDestroyImage(img);
+    return pintado;
+}

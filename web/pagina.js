@@ -1,0 +1,284 @@
+// pagina.js -- the page around the game: fits the board to the screen, turns swipes, the pad and
+// gamepads into arrow keys, tells the score to screen readers, keeps the page for offline play
+"use strict";
+
+// Tab moves between the page's buttons and Enter or Space presses one: SDL would swallow these
+// keys, which the game does not read.
+function ParaLaPagina(e) {
+  return e.key === "Tab" ||
+    (e.target instanceof HTMLButtonElement && (e.key === "Enter" || e.key === " "));
+}
+
+// The game's keyboard handlers are kept so that they can be taken off when it ends: left on,
+// they would go on swallowing every key of a page whose game no longer reads them.
+var Teclado = {
+  escuchas: [],
+  addEventListener: function (tipo, f) {
+    var g = function (e) {
+      if (!ParaLaPagina(e))
+        f(e);
+    };
+    document.addEventListener(tipo, g);
+    this.escuchas.push([tipo, f, g]);
+  },
+  removeEventListener: function (tipo, f) {
+    this.escuchas = this.escuchas.filter(function (e) {
+      if (e[0] !== tipo || e[1] !== f)
+        return true;
+      document.removeEventListener(tipo, e[2]);
+      return false;
+    });
+  },
+  Soltar: function () {
+    this.escuchas.forEach(function (e) { document.removeEventListener(e[0], e[2]); });
+    this.escuchas = [];
+  }
+};
+
+var Lienzo = document.getElementById("canvas");
+var Cruz = document.getElementById("cruz");
+// A phone or tablet: its help speaks of swipes, and it has the pad.
+var Tactil = matchMedia("(pointer: coarse)").matches;
+
+function Mostrar(id, texto) {
+  var p = document.getElementById(id);
+  if (texto !== undefined)
+    p.textContent = texto;
+  p.hidden = false;
+  Ajustar();
+}
+
+// The largest board the window has room for, with the pad beside it or under it, whichever
+// leaves it larger. From 640 x 480 up it grows by whole times, so every pixel of the game is
+// a square of whole pixels; below, each cell is a whole number of the screen's own pixels.
+function Ajustar() {
+  var juego = document.getElementById("juego");
+  var ancho = document.documentElement.clientWidth - 8;
+  var pie = document.getElementById("pie").offsetHeight;
+  var alto = document.documentElement.clientHeight - pie - 8;
+  var cruz = Cruz.hidden ? null : [Cruz.offsetWidth + 12, Cruz.offsetHeight + 12];
+  var debajo = Math.min(ancho / 640, (alto - (cruz ? cruz[1] : 0)) / 480);
+  var alLado = cruz ? Math.min((ancho - cruz[0]) / 640, alto / 480) : 0;
+  var escala = Math.max(debajo, alLado);
+  if (escala >= 1) {
+    escala = Math.floor(escala);
+  } else {
+    var puntos = window.devicePixelRatio || 1;
+    escala = Math.max(1, Math.floor(20 * escala * puntos)) / (20 * puntos);
+  }
+  juego.classList.toggle("al-lado", alLado > debajo);
+  juego.style.setProperty("--ancho", 640 * escala + "px");
+  juego.style.setProperty("--alto", 480 * escala + "px");
+}
+
+var Codigos = {ArrowLeft: 37, ArrowUp: 38, ArrowRight: 39, ArrowDown: 40};
+
+// A press from the screen or a gamepad reaches the game as the event an arrow key gives: SDL
+// reads its keyCode.
+function Tecla(tipo, flecha) {
+  document.dispatchEvent(new KeyboardEvent(tipo, {
+    key: flecha, code: flecha, keyCode: Codigos[flecha], which: Codigos[flecha],
+    bubbles: true, cancelable: true
+  }));
+}
+function Pulsar(flecha) {
+  Tecla("keydown", flecha);
+  Tecla("keyup", flecha);
+}
+
+// A swipe is one press of the arrow along its longer side, once it has gone Umbral CSS pixels;
+// the finger may go on and turn again, each new way one more press. A tap is nothing.
+var Umbral = 24;
+var Gesto = null;
+function Hacia(dx, dy) {
+  if (Math.abs(dx) > Math.abs(dy))
+    return dx > 0 ? "ArrowRight" : "ArrowLeft";
+  return dy > 0 ? "ArrowDown" : "ArrowUp";
+}
+Lienzo.addEventListener("pointerdown", function (e) {
+  if (e.pointerType !== "mouse" && e.isPrimary)
+    Gesto = {id: e.pointerId, x: e.clientX, y: e.clientY, flecha: null};
+});
+Lienzo.addEventListener("pointermove", function (e) {
+  if (!Gesto || e.pointerId !== Gesto.id)
+    return;
+  var dx = e.clientX - Gesto.x, dy = e.clientY - Gesto.y;
+  if (Math.max(Math.abs(dx), Math.abs(dy)) < Umbral)
+    return;
+  var flecha = Hacia(dx, dy);
+  if (flecha !== Gesto.flecha)
+    Pulsar(flecha);
+  Gesto = {id: e.pointerId, x: e.clientX, y: e.clientY, flecha: flecha};
+});
+["pointerup", "pointercancel"].forEach(function (tipo) {
+  Lienzo.addEventListener(tipo, function () { Gesto = null; });
+});
+
+// The pad presses as the finger goes down; a click with no pointer behind it is the keyboard
+// or a screen reader pressing the button.
+Array.prototype.forEach.call(Cruz.querySelectorAll("button"), function (boton) {
+  boton.addEventListener("pointerdown", function (e) {
+    e.preventDefault();
+    Pulsar(boton.dataset.flecha);
+  });
+  boton.addEventListener("click", function (e) {
+    if (e.detail === 0)
+      Pulsar(boton.dataset.flecha);
+  });
+});
+
+// Gamepads with the standard mapping: the d-pad (buttons 12 to 15) and the left stick past
+// its dead zone hold arrows down, each way pushed one key down and its release one key up.
+// The Gamepad API has no events for buttons, so pads are read at every frame of the browser's
+// while one is connected.
+var ZonaMuerta = 0.5;
+var Botones = {12: "ArrowUp", 13: "ArrowDown", 14: "ArrowLeft", 15: "ArrowRight"};
+var Mandos = {};
+var Leyendo = false;
+function Sostenidas(mando) {
+  var sostenidas = {};
+  for (var b in Botones)
+    if (mando.buttons[b] && mando.buttons[b].pressed)
+      sostenidas[Botones[b]] = true;
+  var x = mando.axes[0] || 0, y = mando.axes[1] || 0;
+  if (Math.max(Math.abs(x), Math.abs(y)) > ZonaMuerta)
+    sostenidas[Hacia(x, y)] = true;
+  return sostenidas;
+}
+function Cambiar(antes, ahora) {
+  for (var f in antes)
+    if (!ahora[f])
+      Tecla("keyup", f);
+  for (f in ahora)
+    if (!antes[f])
+      Tecla("keydown", f);
+}
+function LeerMandos() {
+  var leidos = {}, mandos = [];
+  // A page framed by another site may be refused the gamepads.
+  try {
+    mandos = navigator.getGamepads();
+  } catch (e) {
+    console.warn("Vorma cannot read gamepads here: " + e);
+  }
+  Array.prototype.forEach.call(mandos, function (mando) {
+    if (mando && mando.connected !== false && mando.mapping === "standard")
+      leidos[mando.index] = Sostenidas(mando);
+  });
+  for (var i in Mandos)
+    if (!leidos[i])
+      Cambiar(Mandos[i], {});
+  for (i in leidos)
+    Cambiar(Mandos[i] || {}, leidos[i]);
+  Mandos = leidos;
+  Leyendo = Object.keys(Mandos).length > 0;
+  if (Leyendo)
+    requestAnimationFrame(LeerMandos);
+}
+if (navigator.getGamepads) {
+  window.addEventListener("gamepadconnected", function () {
+    if (!Leyendo)
+      LeerMandos();
+  });
+  LeerMandos();
+}
+
+// The score, told to screen readers when it changes: the game sets the caption in every frame.
+var Puntos = document.getElementById("puntos");
+new MutationObserver(function () {
+  var cuenta = /Puntos: (\d+)/.exec(document.title);
+  if (cuenta && Puntos.textContent !== "Score: " + cuenta[1])
+    Puntos.textContent = "Score: " + cuenta[1];
+}).observe(document.querySelector("title"), {childList: true, characterData: true, subtree: true});
+
+// The arrows steer, so they never scroll the page, before, during or after a game.
+window.addEventListener("keydown", function (e) {
+  if (Codigos[e.key])
+    e.preventDefault();
+}, true);
+// A long press on the board or the pad is a finger held still, not a call for a menu.
+document.getElementById("juego").addEventListener("contextmenu", function (e) {
+  if (document.documentElement.classList.contains("jugando"))
+    e.preventDefault();
+});
+
+function Terminar() {
+  Teclado.Soltar();
+  document.documentElement.classList.remove("jugando");
+  document.getElementById("ayuda").hidden = true;
+  Cruz.hidden = true;
+}
+
+document.getElementById("otra").addEventListener("click", function () {
+  location.reload();
+});
+
+// The first failure is the one to tell: an abort also rejects the loader's promise.
+function Fallo(texto) {
+  if (!document.getElementById("fallo").hidden)
+    return;
+  Terminar();
+  Mostrar("fallo", texto);
+}
+function Parada(motivo) {
+  Fallo("Vorma stopped and cannot go on in this browser (" + motivo + "). Reloading the " +
+    "page starts it again.");
+}
+// A game that could not even be fetched fails in a promise of its loader.
+window.addEventListener("unhandledrejection", function (e) { Parada(String(e.reason)); });
+// Browsers will not fetch the game's WebAssembly for a page opened as a file, and say so
+// only on their console.
+var Arrancado = false;
+if (location.protocol === "file:")
+  setTimeout(function () {
+    if (!Arrancado)
+      Fallo("Vorma has to be served to run: open it from a web server, for instance " +
+        "python3 -m http.server in its folder, not as a file.");
+  }, 2000);
+
+// After one visit the browser keeps the page's files, so that the game starts with the network
+// off. A new build waits until this page has all it needs of the one it runs, then takes over:
+// no page mixes the files of two builds.
+var Registro = null;
+function Relevar() {
+  if (Arrancado && Registro && Registro.waiting)
+    Registro.waiting.postMessage("relevo");
+}
+if ("serviceWorker" in navigator && location.protocol !== "file:")
+  navigator.serviceWorker.register("trabajador.js").then(function (registro) {
+    Registro = registro;
+    registro.addEventListener("updatefound", function () {
+      registro.installing.addEventListener("statechange", Relevar);
+    });
+    Relevar();
+  }, function (e) {
+    console.warn("Vorma will need the network again next time: " + e);
+  });
+
+var Module = {
+  canvas: Lienzo,
+  keyboardListeningElement: Teclado,
+  print: function (texto) { console.log(texto); },
+  printErr: function (texto) { console.warn(texto); },
+  onExit: function () {
+    Terminar();
+    Mostrar("fin");
+    document.getElementById("otra").focus();
+  },
+  onRuntimeInitialized: function () {
+    Arrancado = true;
+    Relevar();
+  },
+  onAbort: Parada
+};
+
+if (Tactil) {
+  Cruz.hidden = false;
+  document.getElementById("ayuda").textContent = "Swipe on the board or tap the arrows to " +
+    "steer the serpent.";
+}
+document.documentElement.classList.add("jugando");
+window.addEventListener("resize", Ajustar);
+Ajustar();
+if (typeof WebAssembly !== "object")
+  Mostrar("fallo", "Vorma needs a browser with WebAssembly.");

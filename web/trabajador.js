@@ -1,0 +1,43 @@
+// trabajador.js -- keeps the page's own files in the browser, under the name of their build, so
+// that the game starts and plays with the network off
+"use strict";
+
+// Made by the build from what the files hold, so a new build is a new worker to the browser.
+var Obra = "@VORMA_OBRA@";
+var Guardados = [@VORMA_GUARDADOS@];
+// Named by the folder too: two copies of the game on one site keep their files apart.
+var Prefijo = "vorma " + self.registration.scope + " ";
+
+self.addEventListener("install", function (e) {
+  // From the server itself: the browser's own cache could hand back an older build's file.
+  e.waitUntil(caches.open(Prefijo + Obra).then(function (guardado) {
+    return guardado.addAll(Guardados.map(function (f) {
+      return new Request(f, {cache: "reload"});
+    }));
+  }));
+});
+
+// A first build takes over at once; a later one when the page running the older build says it
+// has all it needs of it (see pagina.js).
+self.addEventListener("message", function (e) {
+  if (e.data === "relevo")
+    self.skipWaiting();
+});
+
+self.addEventListener("activate", function (e) {
+  e.waitUntil(caches.keys().then(function (nombres) {
+    return Promise.all(nombres.filter(function (n) {
+      return n.indexOf(Prefijo) === 0 && n !== Prefijo + Obra;
+    }).map(function (n) { return caches.delete(n); }));
+  }));
+});
+
+self.addEventListener("fetch", function (e) {
+  if (e.request.method !== "GET")
+    return;
+  e.respondWith(caches.open(Prefijo + Obra).then(function (guardado) {
+    return guardado.match(e.request);
+  }).then(function (guardada) {
+    return guardada || fetch(e.request);
+  }));
+});
