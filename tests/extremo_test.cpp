@@ -55,7 +55,8 @@ class Extremo : public EnCadaLugar<Entorno> {
             ASSERT_TRUE(vista) << "no window with the game's caption; the game "
                                << (juego->Hijo().Vivo() ? "still runs" : "has ended")
                                << ", its errors: " << juego->Hijo().Errores().substr(0, 2000);
-            inicio = juego->MirarHasta([](const Vista& v) { return v.Contar('v') == 1; }, 3000);
+            // An emulated game on two cores has taken over three seconds for its first frame.
+            inicio = juego->MirarHasta([](const Vista& v) { return v.Contar('v') == 1; }, 15000);
             if (juego->Titulo() == "Vorma -- Puntos: 0")
                 return;
             juego.reset();
