@@ -4,7 +4,7 @@
 file(GLOB_RECURSE archivos LIST_DIRECTORIES true "${CPACK_TEMPORARY_INSTALL_DIRECTORY}/*")
 foreach(archivo IN LISTS archivos)
   if(archivo MATCHES "/(games|bin)/vorma$" AND NOT IS_DIRECTORY "${archivo}")
-    execute_process(COMMAND strip --remove-section=.comment --remove-section=.note
+    execute_process(COMMAND ${CPACK_VORMA_STRIP} --remove-section=.comment --remove-section=.note
       --strip-unneeded "${archivo}" COMMAND_ERROR_IS_FATAL ANY)
   endif()
 endforeach()

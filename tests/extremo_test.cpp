@@ -55,7 +55,8 @@ class Extremo : public EnCadaLugar<Entorno> {
             ASSERT_TRUE(vista) << "no window with the game's caption; the game "
                                << (juego->Hijo().Vivo() ? "still runs" : "has ended")
                                << ", its errors: " << juego->Hijo().Errores().substr(0, 2000);
-            inicio = juego->MirarHasta([](const Vista& v) { return v.Contar('v') == 1; }, 3000);
+            // An emulated game on two cores has taken over three seconds for its first frame.
+            inicio = juego->MirarHasta([](const Vista& v) { return v.Contar('v') == 1; }, 15000);
             if (juego->Titulo() == "Vorma -- Puntos: 0")
                 return;
             juego.reset();
@@ -117,6 +118,9 @@ std::string SinCronometro() {
 #else
     if (getenv("VORMA_ENVOLTORIO"))
         return std::string("run under ") + getenv("VORMA_ENVOLTORIO");
+    // A game of another architecture, emulated: its frame's own work takes many times longer.
+    if (getenv("QEMU_LD_PREFIX"))
+        return "run under qemu-user";
     return "";
 #endif
 }
@@ -193,7 +197,8 @@ TEST_P(Extremo, MovesOneCellPerFrameAtThePaceAndDiesAtTheWall) {
     auto previa = Reloj::now();
     int mayor = 16, largo = 1;
     bool izquierda = false;
-    const auto limite = Reloj::now() + std::chrono::seconds(10);
+    // A game run slowly (under a sanitizer, valgrind or an emulator) may take a second a frame.
+    const auto limite = Reloj::now() + std::chrono::seconds(SinCronometro().empty() ? 10 : 60);
     while (Reloj::now() < limite) {
         std::this_thread::sleep_for(std::chrono::milliseconds(1));
         const auto antes = Reloj::now();
@@ -258,9 +263,9 @@ TEST_P(Extremo, AWholeGameEatsRunsIntoTheWallAndEndsCleanly) {
         << "the caption should show 10 points once the head reaches the apple:" << v.Texto()
         << juego->Perdidas();
     // The caption is set just before the flip, and the flip's pixels may reach the X server a
-    // little later than the caption does.
+    // little later than the caption does (seconds later for an emulated game).
     const Vista tras = juego->MirarHasta(
-        [](const Vista& w) { return w.Contar('b') == 2 && w.Contar('v') == 1; }, 2000);
+        [](const Vista& w) { return w.Contar('b') == 2 && w.Contar('v') == 1; }, 10000);
     ASSERT_EQ(tras.Contar('b'), 2) << "the serpent should be two cells long:" << tras.Texto();
     EXPECT_EQ(tras.Contar('v'), 1) << "a new apple should be on the board:" << tras.Texto();
 

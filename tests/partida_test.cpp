@@ -5,6 +5,7 @@
 
 #include <array>
 #include <chrono>
+#include <cstdint>
 #include <random>
 #include <sstream>
 
@@ -150,7 +151,8 @@ class Jugador {
         const int dx[4] = {0, 20, 0, -20}, dy[4] = {-20, 0, 20, 0};
         MarcarCuerpo();
         int mejor = -1;
-        long mejorValor = 1L << 40;
+        // 64 bits on every target: a 32-bit long (armhf) cannot hold the bound.
+        int64_t mejorValor = INT64_C(1) << 40;
         for (int d = 0; d < 4; d++) {
             const int x = cabeza.x + dx[d], y = cabeza.y + dy[d];
             if (Direccion != Quieta && (d + 2) % 4 == Direccion - Arriba)
@@ -159,8 +161,9 @@ class Jugador {
                 continue;
             const int limite = LongitudSerpiente + 2;
             const int espacio = LongitudSerpiente > 8 ? Espacio(x / 20, y / 20, limite) : limite;
-            const long valor = static_cast<long>(limite - espacio) * 100000 + abs(x - Manzana.x) +
-                               abs(y - Manzana.y) + static_cast<long>(azar() % 3) * 10;
+            const int64_t valor = static_cast<int64_t>(limite - espacio) * 100000 +
+                                  abs(x - Manzana.x) + abs(y - Manzana.y) +
+                                  static_cast<int64_t>(azar() % 3) * 10;
             if (valor < mejorValor) {
                 mejor = d;
                 mejorValor = valor;

@@ -37,10 +37,12 @@ std::string Falta(const Entorno& e) {
 
 Servidor::Servidor(Escritorio tipo) : escritorio(tipo) {
     XSetErrorHandler(IgnorarError);
-    // -displayfd writes the display number it chose to our standard output.
-    xvfb = std::make_unique<Proceso>(std::vector<std::string>{"/usr/bin/Xvfb", "-displayfd", "1",
-                                                              "-screen", "0", "1280x1024x24",
-                                                              "-nolisten", "tcp"},
+    // -displayfd writes the display number it chose to our standard output. VORMA_XVFB names
+    // another Xvfb: a foreign architecture's own, of the game's byte order.
+    const char* otro = getenv("VORMA_XVFB");
+    xvfb = std::make_unique<Proceso>(std::vector<std::string>{otro ? otro : "/usr/bin/Xvfb",
+                                                              "-displayfd", "1", "-screen", "0",
+                                                              "1280x1024x24", "-nolisten", "tcp"},
                                      std::map<std::string, std::string>{});
     EsperarHasta(
         [&] {
