@@ -3,9 +3,11 @@
 #include "tablero.h"
 #include "ventana.h"
 
+#include <algorithm>
 #include <array>
 #include <chrono>
 #include <cstdint>
+#include <iterator>
 #include <random>
 #include <sstream>
 
@@ -67,7 +69,8 @@ std::string Incumplido() {
         fallo << "caption '" << Titulo << "'; ";
     if (Control != 0)
         fallo << "Control " << Control << "; ";
-    if (Direccion < Quieta || Direccion > Izquierda)
+    const int rumbos[] = {Quieta, Arriba, Derecha, Abajo, Izquierda};
+    if (std::find(std::begin(rumbos), std::end(rumbos), Direccion) == std::end(rumbos))
         fallo << "heading " << Direccion << "; ";
     if (Ultimo.w != 0 || Ultimo.h != 0 || Ultimo.x % 20 || Ultimo.y % 20)
         fallo << "Ultimo " << Ultimo.x << "," << Ultimo.y << "," << Ultimo.w << "," << Ultimo.h
@@ -114,6 +117,8 @@ class Jugador {
 
   private:
     static constexpr SDLKey Flechas[4] = {SDLK_UP, SDLK_RIGHT, SDLK_DOWN, SDLK_LEFT};
+    // The heading each arrow turns straight back from, which the game refuses.
+    static constexpr int Contrarios[4] = {Abajo, Izquierda, Arriba, Derecha};
 
     // Cells free to move into on the next moves: the body but its tail, which moves away.
     void MarcarCuerpo() {
@@ -155,7 +160,7 @@ class Jugador {
         int64_t mejorValor = INT64_C(1) << 40;
         for (int d = 0; d < 4; d++) {
             const int x = cabeza.x + dx[d], y = cabeza.y + dy[d];
-            if (Direccion != Quieta && (d + 2) % 4 == Direccion - Arriba)
+            if (Direccion == Contrarios[d])
                 continue;
             if (x < 0 || x > 620 || y < 0 || y > 460 || !libre[y / 20][x / 20])
                 continue;

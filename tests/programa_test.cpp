@@ -1,6 +1,7 @@
 // programa_test.cpp -- the built game's own sequence of calls, frame by frame, on SDL's dummy
 // driver with a recorder preloaded; and how it ends on a signal
 
+#include "binario.h"
 #include "candidata.h"
 #include "casos.h"
 #include "implementaciones.h"
@@ -58,7 +59,7 @@ class Programa : public EnCadaLugar<Implementacion> {
         unlink(Registro().c_str());
         // The game's leaks are memcheck's to find: LeakSanitizer cannot name what sdl12-compat
         // leaves at exit.
-        return std::make_unique<Proceso>(std::vector<std::string>{VORMA_BINARIO, "--ignored"},
+        return std::make_unique<Proceso>(std::vector<std::string>{Binario(), "--ignored"},
                                          EntornoPrecargado(GetParam(), extra, ":detect_leaks=0"));
     }
     std::string Registro() const {
