@@ -43,10 +43,9 @@ TEST_P(Arranque, SdlShutsDownOnlyAfterItHasStarted) {
         SCOPED_TRACE(c.driver);
         const CarpetaTemporal carpeta("vorma-marca");
         const std::string marca = carpeta / "marca";
-        Proceso p({Binario(), "--ignored", "argument"},
-                  Entorno({{"SDL_VIDEODRIVER", c.driver},
-                           {"LD_PRELOAD", VORMA_SIN_VENTANA},
-                           {"VORMA_PRUEBA_MARCA", marca}}));
+        Proceso p({Binario(), "--ignored", "argument"}, Entorno({{"SDL_VIDEODRIVER", c.driver},
+                                                                 {"LD_PRELOAD", VORMA_SIN_VENTANA},
+                                                                 {"VORMA_PRUEBA_MARCA", marca}}));
         ASSERT_EQ(p.Esperar(10000), 1);
         if (c.salida) {
             EXPECT_EQ(p.Salida(), c.salida);

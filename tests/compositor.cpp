@@ -190,8 +190,8 @@ class Weston : public Lugar {
     size_t leido = 0;      // bytes of the protocol log read so far
     std::string pendiente; // the part of its last line not yet ended
     std::string titulo;
-    int recibidas = 0; // key presses the game has been seen to get
-    int perdidas = 0;  // presses it never got, however often they were sent
+    int recibidas = 0;     // key presses the game has been seen to get
+    int perdidas = 0;      // presses it never got, however often they were sent
     bool enfocado = false; // whether the game has the keyboard, as its side last told
 };
 

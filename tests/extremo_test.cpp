@@ -63,12 +63,14 @@ TEST_P(Extremo, OpensTheBoardWithOneStillCellInTheMiddleAndOneApple) {
         }
         EXPECT_EQ(juego->Titulo(), "Vorma -- Puntos: 0");
         ASSERT_TRUE(inicio.Valida());
-        EXPECT_EQ(inicio.Donde('b'), (std::vector<std::pair<int, int>>{{16, 12}}))
-            << "the serpent should be one white cell at column 16, row 12:" << inicio.Texto();
+        EXPECT_EQ(inicio.Donde('b'),
+                  (std::vector<std::pair<int, int>>{{ColumnaInicial, FilaInicial}}))
+            << "the serpent should be one white cell at column " << ColumnaInicial << ", row "
+            << FilaInicial << ":" << inicio.Texto();
         const auto manzanas = inicio.Donde('v');
         ASSERT_EQ(manzanas.size(), 1u) << "one green apple:" << inicio.Texto();
-        EXPECT_LE(manzanas[0].first, 30) << "the apple never lands in the last column";
-        EXPECT_LE(manzanas[0].second, 22) << "the apple never lands in the last row";
+        EXPECT_LE(manzanas[0].first, Columnas - 2) << "the apple never lands in the last column";
+        EXPECT_LE(manzanas[0].second, Filas - 2) << "the apple never lands in the last row";
         EXPECT_EQ(inicio.Contar('n'), Columnas * Filas - 2)
             << "nothing else lit:" << inicio.Texto();
         std::this_thread::sleep_for(std::chrono::milliseconds(600));
@@ -126,8 +128,8 @@ struct NuevaPartida {
 
 NuevaPartida TrasElMuro(const std::string& titulo, std::pair<int, int> cola) {
     if (titulo != "Vorma -- Puntos: 10")
-        return {"Vorma -- Puntos: 0", {{16, 12}}};
-    Celdas celdas{{16, 12}, cola};
+        return {"Vorma -- Puntos: 0", {{ColumnaInicial, FilaInicial}}};
+    Celdas celdas{{ColumnaInicial, FilaInicial}, cola};
     std::sort(celdas.begin(), celdas.end(), [](auto a, auto b) {
         return std::make_pair(a.second, a.first) < std::make_pair(b.second, b.first);
     });
@@ -144,7 +146,7 @@ bool EsNuevaPartida(const Vista& v, const std::string& titulo, std::pair<int, in
 // on the board.
 std::pair<int, int> ColaAnteElMuro(std::pair<int, int> cabeza, std::pair<int, int> paso,
                                    int largo) {
-    auto dentro = [](int c, int f) { return c >= 0 && c < 32 && f >= 0 && f < 24; };
+    auto dentro = [](int c, int f) { return c >= 0 && c < Columnas && f >= 0 && f < Filas; };
     while (dentro(cabeza.first + paso.first, cabeza.second + paso.second))
         cabeza = {cabeza.first + paso.first, cabeza.second + paso.second};
     return {cabeza.first - (largo - 1) * paso.first, cabeza.second - (largo - 1) * paso.second};
@@ -157,39 +159,40 @@ TEST_P(Extremo, MovesOneCellPerFrameAtThePaceAndDiesAtTheWall) {
     ASSERT_NO_FATAL_FAILURE(Empezar());
     juego->Pulsar(XK_Right);
     std::vector<Cambio> cambios;
-    std::pair<int, int> cabeza{16, 12};
+    std::pair<int, int> cabeza{ColumnaInicial, FilaInicial};
     Vista anterior = inicio;
     auto previa = Reloj::now();
-    int mayor = 16, largo = 1;
+    int mayor = ColumnaInicial, largo = 1;
     bool izquierda = false;
     // A game run slowly (under a sanitizer, valgrind or an emulator) may take a second a frame.
     const auto limite = Reloj::now() + std::chrono::seconds(SinCronometro().empty() ? 10 : 60);
     while (Reloj::now() < limite) {
         std::this_thread::sleep_for(std::chrono::milliseconds(1));
         const auto antes = Reloj::now();
-        const Vista v = juego->Mirar(12, 1);
+        const Vista v = juego->Mirar(FilaInicial, 1);
         const Cambio cambio{previa, Reloj::now()};
         previa = antes;
         const auto nueva = SeguirCabeza(anterior, v, cabeza);
         anterior = v;
         if (nueva == cabeza)
             continue;
-        if (cabeza.first > 16 &&
+        if (cabeza.first > ColumnaInicial &&
             EsNuevaPartida(v, juego->Titulo(), ColaAnteElMuro(cabeza, {1, 0}, largo)))
             break;
-        ASSERT_EQ(nueva, std::make_pair(cabeza.first + 1, 12))
+        ASSERT_EQ(nueva, std::make_pair(cabeza.first + 1, FilaInicial))
             << "the head should move one cell right per frame, from column " << cabeza.first << ":"
             << v.Texto();
         cabeza = nueva;
         largo = v.Contar('b'); // an apple in this row makes it two
         mayor = std::max(mayor, cabeza.first);
         cambios.push_back(cambio);
-        if (cabeza.first == 20 && !izquierda) {
+        if (cabeza.first == ColumnaInicial + 4 && !izquierda) {
             juego->Pulsar(XK_Left); // straight back: refused
             izquierda = true;
         }
     }
-    EXPECT_EQ(mayor, 31) << "the serpent should reach the last column before the wall kills it";
+    EXPECT_EQ(mayor, Columnas - 1)
+        << "the serpent should reach the last column before the wall kills it";
     ASSERT_GE(cambios.size(), 10u);
     std::string sin = SinCronometro();
     if (sin.empty())

@@ -108,7 +108,7 @@ class Lugar {
         return pantalla;
     }
     Window ventana = 0;
-    Window fuente = 0; // the window the board is read from
+    Window fuente = 0;  // the window the board is read from
     int ox = 0, oy = 0; // where the board lies in it
 };
 

@@ -25,8 +25,7 @@ class LugarX : public Lugar {
             std::vector<std::string>{"openbox"},
             std::map<std::string, std::string>{{"DISPLAY", nombre},
                                                {"XDG_CONFIG_HOME", "/nonexistent"}});
-        listo =
-            EsperarHasta([&] { return HayGestor(pantalla); }, 10000) && GestorAtiende(pantalla);
+        listo = EsperarHasta([&] { return HayGestor(pantalla); }, 10000) && GestorAtiende(pantalla);
     }
 
     bool Hallar(Proceso&) override {
@@ -71,9 +70,9 @@ bool Existe(const char* ruta) {
 
 } // namespace
 
-const TipoDeLugar XDesnudo{[] { return std::string(); },
-                           []() -> std::unique_ptr<Lugar> { return std::make_unique<LugarX>(false); },
-                           false};
+const TipoDeLugar XDesnudo{
+    [] { return std::string(); },
+    []() -> std::unique_ptr<Lugar> { return std::make_unique<LugarX>(false); }, false};
 
 const TipoDeLugar XConOpenbox{
     [] {
