@@ -53,34 +53,25 @@ std::string Falta(const Caso& c) {
     return Falta(c.entorno);
 }
 
-// The places by name, and one more: sdl12-compat reaches Xwayland when told to speak X11, as a
-// game run with SDL_VIDEODRIVER=x11 does; the harness gives it no Wayland socket it could take
-// instead.
-Entorno Llamado(const char* nombre) {
-    if (std::string(nombre) == "xwayland_compat")
-        return {nombre, EntornoLlamado("xwayland_classic").tipo, Compat};
-    return EntornoLlamado(nombre);
-}
-
 // On X and Xwayland the lost connection ends the game with status 1, as Xlib's own handler
 // does; a native Wayland client is told of the compositor's end as a close request.
 std::vector<Caso> Casos() {
+    const auto En = EntornoLlamado;
     return {
-        {"classic_xkill", Llamado("classic"), Corte::Xkill, 0, 1},
-        {"compat_xkill", Llamado("compat"), Corte::Xkill, 0, 1},
-        {"classic_xvfb_killed", Llamado("classic"), Corte::Servidor, SIGKILL, 1},
-        {"compat_xvfb_killed", Llamado("compat"), Corte::Servidor, SIGKILL, 1},
-        {"classic_xvfb_killed_then_sigterm", Llamado("classic"), Corte::ServidorYTerm, SIGKILL, 1},
-        {"compat_xvfb_killed_then_sigterm", Llamado("compat"), Corte::ServidorYTerm, SIGKILL, 1},
-        {"xwayland_classic_xkill", Llamado("xwayland_classic"), Corte::Xkill, 0, 1},
-        {"xwayland_compat_xkill", Llamado("xwayland_compat"), Corte::Xkill, 0, 1},
-        {"xwayland_classic_weston_killed", Llamado("xwayland_classic"), Corte::Servidor, SIGKILL,
-         1},
-        {"xwayland_compat_weston_killed", Llamado("xwayland_compat"), Corte::Servidor, SIGKILL, 1},
-        {"xwayland_classic_weston_ended", Llamado("xwayland_classic"), Corte::Servidor, SIGTERM, 1},
-        {"xwayland_compat_weston_ended", Llamado("xwayland_compat"), Corte::Servidor, SIGTERM, 1},
-        {"wayland_compat_weston_killed", Llamado("wayland_compat"), Corte::Servidor, SIGKILL, 0},
-        {"wayland_compat_weston_ended", Llamado("wayland_compat"), Corte::Servidor, SIGTERM, 0},
+        {"classic_xkill", En("classic"), Corte::Xkill, 0, 1},
+        {"compat_xkill", En("compat"), Corte::Xkill, 0, 1},
+        {"classic_xvfb_killed", En("classic"), Corte::Servidor, SIGKILL, 1},
+        {"compat_xvfb_killed", En("compat"), Corte::Servidor, SIGKILL, 1},
+        {"classic_xvfb_killed_then_sigterm", En("classic"), Corte::ServidorYTerm, SIGKILL, 1},
+        {"compat_xvfb_killed_then_sigterm", En("compat"), Corte::ServidorYTerm, SIGKILL, 1},
+        {"xwayland_classic_xkill", En("xwayland_classic"), Corte::Xkill, 0, 1},
+        {"xwayland_compat_xkill", En("xwayland_compat"), Corte::Xkill, 0, 1},
+        {"xwayland_classic_weston_killed", En("xwayland_classic"), Corte::Servidor, SIGKILL, 1},
+        {"xwayland_compat_weston_killed", En("xwayland_compat"), Corte::Servidor, SIGKILL, 1},
+        {"xwayland_classic_weston_ended", En("xwayland_classic"), Corte::Servidor, SIGTERM, 1},
+        {"xwayland_compat_weston_ended", En("xwayland_compat"), Corte::Servidor, SIGTERM, 1},
+        {"wayland_compat_weston_killed", En("wayland_compat"), Corte::Servidor, SIGKILL, 0},
+        {"wayland_compat_weston_ended", En("wayland_compat"), Corte::Servidor, SIGTERM, 0},
     };
 }
 

@@ -152,6 +152,9 @@ const Entorno& EntornoLlamado(const std::string& nombre) {
     for (const Entorno& e : Entornos)
         if (nombre == e.nombre)
             return e;
+    for (const Entorno& e : OtrosEntornos)
+        if (nombre == e.nombre)
+            return e;
     fprintf(stderr, "no place is named %s\n", nombre.c_str());
     abort();
 }

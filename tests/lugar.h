@@ -145,7 +145,12 @@ inline constexpr Entorno Entornos[] = {
     {"wayland_compat", &WestonWayland, Compat},
 };
 
-// The place of that name in Entornos; the tests' own tables name theirs.
+// A place only the display's loss is tried in: sdl12-compat reaches Xwayland when told to speak
+// X11, as a game run with SDL_VIDEODRIVER=x11 does; the harness gives it no Wayland socket it
+// could take instead.
+inline constexpr Entorno OtrosEntornos[] = {{"xwayland_compat", &WestonXwayland, Compat}};
+
+// The place of that name in Entornos or OtrosEntornos; the tests' own tables name theirs.
 const Entorno& EntornoLlamado(const std::string& nombre);
 
 // What an environment lacks on this machine, or nothing.
