@@ -27,11 +27,13 @@ class Weston : public Lugar {
             listo = Iniciar();
     }
 
+    // weston goes before its runtime folder.
     ~Weston() override {
         if (xwayland && derribado)
             Tolerar(xwayland);
         if (xwayland)
             Cerrar(xwayland);
+        gestor.reset();
     }
 
     // A compositor still starting may never show a window: such a game is started again, with
