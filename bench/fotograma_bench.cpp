@@ -28,12 +28,12 @@ std::vector<std::pair<int, int>> Recorrido() {
 
 int Rumbo(std::pair<int, int> de, std::pair<int, int> a) {
     if (a.second < de.second)
-        return 1;
+        return Arriba;
     if (a.first > de.first)
-        return 2;
+        return Derecha;
     if (a.second > de.second)
-        return 3;
-    return 4;
+        return Abajo;
+    return Izquierda;
 }
 
 // The serpent lies along the tour with its head at position `cabeza`, body behind it.

@@ -21,9 +21,6 @@ struct Cuadro : SDL_Rect {
 // Heading codes: standing still, then the four headings clockwise from up. The codes are part
 // of the game's state; no rule works out an opposite from them, the keyboard names each one.
 enum { Quieta = 0, Arriba = 1, Derecha = 2, Abajo = 3, Izquierda = 4 };
-static_assert(Quieta == 0 && Arriba == 1 && Derecha == 2, "still, then up, then right");
-static_assert(Abajo == 3 && Izquierda == 4, "then down, then left");
-static_assert(Abajo - Arriba == 2 && Izquierda - Derecha == 2, "opposites stand two apart");
 
 // The window is the board; both the video mode and the rules are sized by these.
 constexpr int ResolucionX = 640;
@@ -35,7 +32,6 @@ extern int Control;           // set while a newly placed apple lies on the body
 extern SDL_Rect Ultimo;       // where the last cell stood before the latest body shift
 extern int Puntos;
 extern char Titulo[255];
-static_assert(sizeof Titulo == 255, "the caption's buffer");
 extern Cuadro Manzana;
 extern std::vector<Cuadro> Serpiente; // head first
 

@@ -40,10 +40,9 @@ xvfb_pid=""
 iniciar_xvfb() {
     local archivo=$1 limite=$((SECONDS + 30))
     : >"$archivo"
-    # Classic SDL opens the display once to see that it can, closes it and opens it again. An X
-    # server resets when its last client leaves, and a busy one may still be resetting when the
-    # second open comes, which it then refuses: -noreset.
-    Xvfb -displayfd 1 -screen 0 1024x768x24 -nolisten tcp -noreset >"$archivo" 2>/dev/null &
+    # The options of the tests' own Xvfb, whose reasons tests/lugar.cpp gives: -noreset among
+    # them, since classic SDL opens the display twice.
+    Xvfb -displayfd 1 -screen 0 1280x1024x24 -nolisten tcp -noreset >"$archivo" 2>/dev/null &
     xvfb_pid=$!
     until [ "$(wc -l <"$archivo")" -ge 1 ]; do
         if ! kill -0 "$xvfb_pid" 2>/dev/null || [ "$SECONDS" -ge "$limite" ]; then

@@ -4,7 +4,7 @@
 #define VORMA_ARNES_H
 
 #include "juego_real.h"
+#include "lugar.h"
 #include "piloto.h"
-#include "servidor.h"
 
 #endif

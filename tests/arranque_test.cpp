@@ -1,5 +1,6 @@
 // arranque_test.cpp -- the built game's start-up failures, on both SDL 1.2 builds
 
+#include "binario.h"
 #include "casos.h"
 #include "implementaciones.h"
 #include "proceso.h"
@@ -16,7 +17,7 @@ class Arranque : public EnCadaLugar<Implementacion> {
 };
 
 TEST_P(Arranque, AVideoDriverThatDoesNotExistEndsWithTheFirstMessage) {
-    Proceso p({VORMA_BINARIO}, Entorno({{"SDL_VIDEODRIVER", "no-such"}}));
+    Proceso p({Binario()}, Entorno({{"SDL_VIDEODRIVER", "no-such"}}));
     ASSERT_EQ(p.Esperar(10000), 1);
     const std::string salida = p.Salida();
     const std::string inicio = "Imposible iniciar la libreria SDL: ";
@@ -42,10 +43,9 @@ TEST_P(Arranque, SdlShutsDownOnlyAfterItHasStarted) {
         SCOPED_TRACE(c.driver);
         const CarpetaTemporal carpeta("vorma-marca");
         const std::string marca = carpeta / "marca";
-        Proceso p({VORMA_BINARIO, "--ignored", "argument"},
-                  Entorno({{"SDL_VIDEODRIVER", c.driver},
-                           {"LD_PRELOAD", VORMA_SIN_VENTANA},
-                           {"VORMA_PRUEBA_MARCA", marca}}));
+        Proceso p({Binario(), "--ignored", "argument"}, Entorno({{"SDL_VIDEODRIVER", c.driver},
+                                                                 {"LD_PRELOAD", VORMA_SIN_VENTANA},
+                                                                 {"VORMA_PRUEBA_MARCA", marca}}));
         ASSERT_EQ(p.Esperar(10000), 1);
         if (c.salida) {
             EXPECT_EQ(p.Salida(), c.salida);

@@ -17,73 +17,39 @@ double Milisegundos(Reloj::duration d) {
     return std::chrono::duration<double, std::milli>(d).count();
 }
 
-// The game built here, or VORMA_BINARIO when set: an installed copy, say.
-std::string Binario() {
-    const char* otro = getenv("VORMA_BINARIO");
-    return otro ? otro : VORMA_BINARIO;
-}
-
-// A fresh server, with its window manager or compositor, and the game in it for every case.
+// A place of its own, with the game in it, for every game a case plays: a window manager or
+// compositor may still show the last one's window for a while.
 class Extremo : public EnCadaLugar<Entorno> {
   protected:
-    void SetUp() override {
-        EnCadaLugar::SetUp();
-        if (IsSkipped())
-            return;
-        servidor = std::make_unique<Servidor>(GetParam().escritorio);
-        ASSERT_TRUE(servidor->Listo()) << servidor->Motivo();
-    }
     // The game as a player first sees it. The apple lands under the head at start once in 713
-    // games, and is eaten at once; such a game is started again a second later, with a new seed.
-    // Each game gets a server of its own: a window manager or compositor may still show the
-    // last one's window for a while.
+    // games, and is eaten at once; such a game is started again a second later, with a new
+    // seed: the seed is the second the game starts in, which nothing here can see.
     void Empezar(const std::vector<std::string>& argumentos = {}) {
         for (int intento = 0; intento < 3; intento++) {
-            if (usado) {
-                juego.reset();
-                servidor = std::make_unique<Servidor>(GetParam().escritorio);
-                ASSERT_TRUE(servidor->Listo()) << servidor->Motivo();
-            }
-            usado = true;
-            juego = std::make_unique<Juego>(*servidor, Binario(), GetParam().sdl, argumentos);
-            // A compositor still starting may never show a window: such a game is started
-            // again, with a compositor of its own.
-            const bool otraVez = EnCompositor(GetParam().escritorio) && intento < 2;
-            const bool vista = juego->EsperarVentana(otraVez ? 20000 : 60000);
-            if (!vista && otraVez)
-                continue;
-            ASSERT_TRUE(vista) << "no window with the game's caption; the game "
-                               << (juego->Hijo().Vivo() ? "still runs" : "has ended")
-                               << ", its errors: " << juego->Hijo().Errores().substr(0, 2000);
+            if (intento > 0)
+                std::this_thread::sleep_for(std::chrono::milliseconds(1100));
+            const std::string fallo = ::Empezar(GetParam(), partida, argumentos);
+            ASSERT_TRUE(fallo.empty()) << fallo;
+            juego = partida.juego.get();
+            lugar = partida.lugar.get();
             // An emulated game on two cores has taken over three seconds for its first frame.
             inicio = juego->MirarHasta([](const Vista& v) { return v.Contar('v') == 1; }, 15000);
             if (juego->Titulo() == "Vorma -- Puntos: 0")
                 return;
-            juego.reset();
-            std::this_thread::sleep_for(std::chrono::milliseconds(1100));
         }
         FAIL() << "three games in a row began with the apple under the head";
     }
 
-    // The generous wait is for a game run under valgrind. A Wayland client's error stream
-    // holds the protocol log the caption is read from, and nothing else.
+    // The generous wait is for a game run under valgrind.
     void ExpectFinLimpio() {
         EXPECT_EQ(juego->Hijo().Esperar(60000), 0) << "the game should end with status 0";
         EXPECT_EQ(juego->Hijo().Salida(), "") << "a normal run prints nothing";
-        std::string errores = juego->Hijo().Errores();
-        if (GetParam().escritorio == Escritorio::Wayland) {
-            std::istringstream lineas(errores);
-            errores.clear();
-            for (std::string l; std::getline(lineas, l);)
-                if (l.empty() || l[0] != '[')
-                    errores += l + "\n";
-        }
-        EXPECT_EQ(errores, "") << "a normal run prints nothing";
+        EXPECT_EQ(juego->Errores(), "") << "a normal run prints nothing";
     }
 
-    std::unique_ptr<Servidor> servidor;
-    std::unique_ptr<Juego> juego;
-    bool usado = false;
+    Partida partida;
+    Juego* juego = nullptr;
+    Lugar* lugar = nullptr;
     Vista inicio;
 };
 
@@ -92,22 +58,23 @@ TEST_P(Extremo, OpensTheBoardWithOneStillCellInTheMiddleAndOneApple) {
          {std::vector<std::string>{}, std::vector<std::string>{"--help", "-x", "nivel=9"}}) {
         SCOPED_TRACE(argumentos.empty() ? "no arguments" : "with arguments");
         ASSERT_NO_FATAL_FAILURE(Empezar(argumentos));
-        if (GetParam().escritorio != Escritorio::Wayland) {
-            EXPECT_EQ(juego->Tamano(), std::make_pair(640, 480));
+        if (const auto tamano = juego->Tamano()) {
+            EXPECT_EQ(*tamano, std::make_pair(640, 480));
         }
         EXPECT_EQ(juego->Titulo(), "Vorma -- Puntos: 0");
-        ASSERT_TRUE(inicio.valida());
-        EXPECT_EQ(inicio.Donde('b'), (std::vector<std::pair<int, int>>{{16, 12}}))
-            << "the serpent should be one white cell at column 16, row 12:" << inicio.Texto();
+        ASSERT_TRUE(inicio.Valida());
+        EXPECT_EQ(inicio.Donde('b'),
+                  (std::vector<std::pair<int, int>>{{ColumnaInicial, FilaInicial}}))
+            << "the serpent should be one white cell at column " << ColumnaInicial << ", row "
+            << FilaInicial << ":" << inicio.Texto();
         const auto manzanas = inicio.Donde('v');
         ASSERT_EQ(manzanas.size(), 1u) << "one green apple:" << inicio.Texto();
-        EXPECT_LE(manzanas[0].first, 30) << "the apple never lands in the last column";
-        EXPECT_LE(manzanas[0].second, 22) << "the apple never lands in the last row";
+        EXPECT_LE(manzanas[0].first, Columnas - 2) << "the apple never lands in the last column";
+        EXPECT_LE(manzanas[0].second, Filas - 2) << "the apple never lands in the last row";
         EXPECT_EQ(inicio.Contar('n'), Columnas * Filas - 2)
             << "nothing else lit:" << inicio.Texto();
         std::this_thread::sleep_for(std::chrono::milliseconds(600));
         EXPECT_EQ(juego->Mirar().filas, inicio.filas) << "something moved before any key";
-        juego.reset();
     }
 }
 
@@ -161,8 +128,8 @@ struct NuevaPartida {
 
 NuevaPartida TrasElMuro(const std::string& titulo, std::pair<int, int> cola) {
     if (titulo != "Vorma -- Puntos: 10")
-        return {"Vorma -- Puntos: 0", {{16, 12}}};
-    Celdas celdas{{16, 12}, cola};
+        return {"Vorma -- Puntos: 0", {{ColumnaInicial, FilaInicial}}};
+    Celdas celdas{{ColumnaInicial, FilaInicial}, cola};
     std::sort(celdas.begin(), celdas.end(), [](auto a, auto b) {
         return std::make_pair(a.second, a.first) < std::make_pair(b.second, b.first);
     });
@@ -179,7 +146,7 @@ bool EsNuevaPartida(const Vista& v, const std::string& titulo, std::pair<int, in
 // on the board.
 std::pair<int, int> ColaAnteElMuro(std::pair<int, int> cabeza, std::pair<int, int> paso,
                                    int largo) {
-    auto dentro = [](int c, int f) { return c >= 0 && c < 32 && f >= 0 && f < 24; };
+    auto dentro = [](int c, int f) { return c >= 0 && c < Columnas && f >= 0 && f < Filas; };
     while (dentro(cabeza.first + paso.first, cabeza.second + paso.second))
         cabeza = {cabeza.first + paso.first, cabeza.second + paso.second};
     return {cabeza.first - (largo - 1) * paso.first, cabeza.second - (largo - 1) * paso.second};
@@ -192,44 +159,44 @@ TEST_P(Extremo, MovesOneCellPerFrameAtThePaceAndDiesAtTheWall) {
     ASSERT_NO_FATAL_FAILURE(Empezar());
     juego->Pulsar(XK_Right);
     std::vector<Cambio> cambios;
-    std::pair<int, int> cabeza{16, 12};
+    std::pair<int, int> cabeza{ColumnaInicial, FilaInicial};
     Vista anterior = inicio;
     auto previa = Reloj::now();
-    int mayor = 16, largo = 1;
+    int mayor = ColumnaInicial, largo = 1;
     bool izquierda = false;
     // A game run slowly (under a sanitizer, valgrind or an emulator) may take a second a frame.
     const auto limite = Reloj::now() + std::chrono::seconds(SinCronometro().empty() ? 10 : 60);
     while (Reloj::now() < limite) {
         std::this_thread::sleep_for(std::chrono::milliseconds(1));
         const auto antes = Reloj::now();
-        const Vista v = juego->Mirar(12, 1);
+        const Vista v = juego->Mirar(FilaInicial, 1);
         const Cambio cambio{previa, Reloj::now()};
         previa = antes;
         const auto nueva = SeguirCabeza(anterior, v, cabeza);
         anterior = v;
         if (nueva == cabeza)
             continue;
-        if (cabeza.first > 16 &&
+        if (cabeza.first > ColumnaInicial &&
             EsNuevaPartida(v, juego->Titulo(), ColaAnteElMuro(cabeza, {1, 0}, largo)))
             break;
-        ASSERT_EQ(nueva, std::make_pair(cabeza.first + 1, 12))
+        ASSERT_EQ(nueva, std::make_pair(cabeza.first + 1, FilaInicial))
             << "the head should move one cell right per frame, from column " << cabeza.first << ":"
             << v.Texto();
         cabeza = nueva;
         largo = v.Contar('b'); // an apple in this row makes it two
         mayor = std::max(mayor, cabeza.first);
         cambios.push_back(cambio);
-        if (cabeza.first == 20 && !izquierda) {
+        if (cabeza.first == ColumnaInicial + 4 && !izquierda) {
             juego->Pulsar(XK_Left); // straight back: refused
             izquierda = true;
         }
     }
-    EXPECT_EQ(mayor, 31) << "the serpent should reach the last column before the wall kills it";
+    EXPECT_EQ(mayor, Columnas - 1)
+        << "the serpent should reach the last column before the wall kills it";
     ASSERT_GE(cambios.size(), 10u);
-    // A compositor shows a frame at its own next repaint, which blurs the game's pace.
     std::string sin = SinCronometro();
-    if (sin.empty() && EnCompositor(GetParam().escritorio))
-        sin = "drawn through a compositor";
+    if (sin.empty())
+        sin = lugar->SinRitmo();
     if (sin.empty())
         ExpectRitmo(cambios);
     else
@@ -304,9 +271,10 @@ TEST_P(Extremo, EscapeOrClosingTheWindowEndsWithStatusZeroAndPrintsNothing) {
     enum Fin { Tecla, Peticion, Gestor };
     for (const Fin fin : {Tecla, Peticion, Gestor}) {
         SCOPED_TRACE(fin == Tecla ? "Escape" : fin == Peticion ? "close request" : "wmctrl -c");
-        if (fin == Peticion && GetParam().escritorio == Escritorio::Wayland)
+        // Escape comes first: the place its game was played in tells what else it offers.
+        if (fin == Peticion && !lugar->VentanaX())
             continue; // no X window to send it to
-        if (fin == Gestor && GetParam().escritorio != Escritorio::Openbox)
+        if (fin == Gestor && !lugar->GestorCierra())
             continue;
         ASSERT_NO_FATAL_FAILURE(Empezar());
         if (fin == Tecla)
@@ -316,14 +284,13 @@ TEST_P(Extremo, EscapeOrClosingTheWindowEndsWithStatusZeroAndPrintsNothing) {
         else
             ASSERT_TRUE(juego->CerrarConGestor()) << "wmctrl could not close the window";
         ExpectFinLimpio();
-        juego.reset();
     }
 }
 
 // On Wayland the caption lives in the title bar that the client draws itself (through
 // libdecor's plugin); without one the score cannot be seen.
 TEST_P(Extremo, AWaylandWindowHasATitleBarShowingTheCaption) {
-    if (GetParam().escritorio != Escritorio::Wayland)
+    if (!GetParam().tipo->barraPropia)
         GTEST_SKIP() << "only a Wayland client draws its own title bar";
     ASSERT_NO_FATAL_FAILURE(Empezar());
     EXPECT_EQ(juego->Titulo(), "Vorma -- Puntos: 0") << "the caption given to the compositor";

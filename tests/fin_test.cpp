@@ -11,11 +11,6 @@ namespace {
 
 using Reloj = std::chrono::steady_clock;
 
-std::string Binario() {
-    const char* otro = getenv("VORMA_BINARIO");
-    return otro ? otro : VORMA_BINARIO;
-}
-
 // The end of what a game wrote: a Wayland client's protocol log is long, and its last lines
 // tell how it ended.
 std::string Cola(const std::string& texto) {
@@ -58,30 +53,27 @@ std::string Falta(const Caso& c) {
     return Falta(c.entorno);
 }
 
-const Entorno X[] = {Entornos[0], Entornos[1]};
-// sdl12-compat reaches Xwayland when told to speak X11, as a game run with SDL_VIDEODRIVER=x11
-// does; the harness gives it no Wayland socket it could take instead.
-const Entorno Xwayland[] = {Entornos[4], {"xwayland_compat", Escritorio::Xwayland, Compat}};
-const Entorno& Wayland = Entornos[5];
-
 // On X and Xwayland the lost connection ends the game with status 1, as Xlib's own handler
 // does; a native Wayland client is told of the compositor's end as a close request.
-const Caso Casos[] = {
-    {"classic_xkill", X[0], Corte::Xkill, 0, 1},
-    {"compat_xkill", X[1], Corte::Xkill, 0, 1},
-    {"classic_xvfb_killed", X[0], Corte::Servidor, SIGKILL, 1},
-    {"compat_xvfb_killed", X[1], Corte::Servidor, SIGKILL, 1},
-    {"classic_xvfb_killed_then_sigterm", X[0], Corte::ServidorYTerm, SIGKILL, 1},
-    {"compat_xvfb_killed_then_sigterm", X[1], Corte::ServidorYTerm, SIGKILL, 1},
-    {"xwayland_classic_xkill", Xwayland[0], Corte::Xkill, 0, 1},
-    {"xwayland_compat_xkill", Xwayland[1], Corte::Xkill, 0, 1},
-    {"xwayland_classic_weston_killed", Xwayland[0], Corte::Servidor, SIGKILL, 1},
-    {"xwayland_compat_weston_killed", Xwayland[1], Corte::Servidor, SIGKILL, 1},
-    {"xwayland_classic_weston_ended", Xwayland[0], Corte::Servidor, SIGTERM, 1},
-    {"xwayland_compat_weston_ended", Xwayland[1], Corte::Servidor, SIGTERM, 1},
-    {"wayland_compat_weston_killed", Wayland, Corte::Servidor, SIGKILL, 0},
-    {"wayland_compat_weston_ended", Wayland, Corte::Servidor, SIGTERM, 0},
-};
+std::vector<Caso> Casos() {
+    const auto En = EntornoLlamado;
+    return {
+        {"classic_xkill", En("classic"), Corte::Xkill, 0, 1},
+        {"compat_xkill", En("compat"), Corte::Xkill, 0, 1},
+        {"classic_xvfb_killed", En("classic"), Corte::Servidor, SIGKILL, 1},
+        {"compat_xvfb_killed", En("compat"), Corte::Servidor, SIGKILL, 1},
+        {"classic_xvfb_killed_then_sigterm", En("classic"), Corte::ServidorYTerm, SIGKILL, 1},
+        {"compat_xvfb_killed_then_sigterm", En("compat"), Corte::ServidorYTerm, SIGKILL, 1},
+        {"xwayland_classic_xkill", En("xwayland_classic"), Corte::Xkill, 0, 1},
+        {"xwayland_compat_xkill", En("xwayland_compat"), Corte::Xkill, 0, 1},
+        {"xwayland_classic_weston_killed", En("xwayland_classic"), Corte::Servidor, SIGKILL, 1},
+        {"xwayland_compat_weston_killed", En("xwayland_compat"), Corte::Servidor, SIGKILL, 1},
+        {"xwayland_classic_weston_ended", En("xwayland_classic"), Corte::Servidor, SIGTERM, 1},
+        {"xwayland_compat_weston_ended", En("xwayland_compat"), Corte::Servidor, SIGTERM, 1},
+        {"wayland_compat_weston_killed", En("wayland_compat"), Corte::Servidor, SIGKILL, 0},
+        {"wayland_compat_weston_ended", En("wayland_compat"), Corte::Servidor, SIGTERM, 0},
+    };
+}
 
 class Fin : public EnCadaLugar<Caso> {};
 
@@ -89,23 +81,10 @@ class Fin : public EnCadaLugar<Caso> {};
 // processor time is watched, so that one still there says whether it spins.
 TEST_P(Fin, TheGameEndsSoonAfterItsDisplayGoesAway) {
     const Caso& caso = GetParam();
-    // A compositor still starting may never show a window: it is started again, up to twice.
-    std::unique_ptr<Servidor> servidor;
-    std::unique_ptr<Juego> juego;
-    bool vista = false;
-    for (int intento = 0; intento < 3 && !vista; intento++) {
-        juego.reset();
-        servidor = std::make_unique<Servidor>(caso.entorno.escritorio);
-        ASSERT_TRUE(servidor->Listo()) << servidor->Motivo();
-        juego = std::make_unique<Juego>(*servidor, Binario(), caso.entorno.sdl);
-        const bool otraVez = EnCompositor(caso.entorno.escritorio) && intento < 2;
-        vista = juego->EsperarVentana(otraVez ? 20000 : 60000);
-        if (!otraVez)
-            break;
-    }
-    ASSERT_TRUE(vista) << "no window with the game's caption; the game "
-                       << (juego->Hijo().Vivo() ? "still runs" : "has ended")
-                       << ", its errors: " << Cola(juego->Hijo().Errores());
+    Partida partida;
+    const std::string fallo = Empezar(caso.entorno, partida);
+    ASSERT_TRUE(fallo.empty()) << fallo;
+    Juego* juego = partida.juego.get();
     // The caption comes a little before the first frame's pixels; the generous wait is for a
     // game run under valgrind.
     const auto tablero = [](const Vista& v) { return v.Contar('b') > 0; };
@@ -117,7 +96,7 @@ TEST_P(Fin, TheGameEndsSoonAfterItsDisplayGoesAway) {
     if (caso.corte == Corte::Xkill)
         ASSERT_TRUE(juego->Cortar());
     else
-        ASSERT_TRUE(servidor->Matar(caso.senal)) << "the server did not end";
+        ASSERT_TRUE(partida.lugar->Matar(caso.senal)) << "the server did not end";
     if (caso.corte == Corte::ServidorYTerm)
         kill(pid, SIGTERM);
 
@@ -148,6 +127,6 @@ TEST_P(Fin, TheGameEndsSoonAfterItsDisplayGoesAway) {
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(Sdl, Fin, ::testing::ValuesIn(Casos), NombreDelCaso());
+INSTANTIATE_TEST_SUITE_P(Sdl, Fin, ::testing::ValuesIn(Casos()), NombreDelCaso());
 
 } // namespace

@@ -21,9 +21,9 @@ inline void PrintTo(const Implementacion& i, std::ostream* os) {
     *os << i.nombre;
 }
 
-inline const Implementacion Clasica{"classic", ""};
-inline const Implementacion Compat{"compat", VORMA_SDL12COMPAT};
-inline const Implementacion Implementaciones[] = {Clasica, Compat};
+inline constexpr Implementacion Clasica{"classic", ""};
+inline constexpr Implementacion Compat{"compat", VORMA_SDL12COMPAT};
+inline constexpr Implementacion Implementaciones[] = {Clasica, Compat};
 
 // sdl12-compat is an extra package: its cases are skipped, saying why, where it is missing.
 inline std::string Falta(const Implementacion& i) {

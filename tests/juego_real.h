@@ -1,79 +1,70 @@
-// juego_real.h -- the built game in a private server: key presses in, pixels and caption out
+// juego_real.h -- the built game in a place of its own: key presses in, pixels and caption out
 
 #ifndef VORMA_JUEGO_REAL_H
 #define VORMA_JUEGO_REAL_H
 
 #include "espera.h"
 #include "implementaciones.h"
+#include "lugar.h"
 #include "proceso.h"
-#include "servidor.h"
 #include "vista.h"
 
 #include <memory>
+#include <optional>
 #include <string>
 #include <utility>
 #include <vector>
 
-// The game, started in a server and found by its caption, or on a compositor's output by its
-// board.
+// The game, started in a place and found there, on Binario() unless told another.
 class Juego {
   public:
-    Juego(Servidor& servidor, const std::string& binario, const Implementacion& sdl,
-          const std::vector<std::string>& argumentos = {});
+    Juego(Lugar& lugar, const Implementacion& sdl, const std::vector<std::string>& argumentos = {},
+          const std::string& binario = "");
     ~Juego();
     bool EsperarVentana(int milisegundos);
-    // The game's own X window, in the X server or in Xwayland; 0 for a Wayland client.
     Window Ventana() const {
-        return ventana;
+        return lugar.Ventana();
     }
-    std::pair<int, int> Tamano();
-    std::string Titulo();
-    // The whole board, or only some rows of it (the others left blank): a narrow look is a
-    // quick one.
-    Vista Mirar(int desde = 0, int filas = Filas);
+    std::optional<std::pair<int, int>> Tamano() {
+        return lugar.Tamano();
+    }
+    std::string Titulo() {
+        return lugar.Titulo(*hijo);
+    }
+    Vista Mirar(int desde = 0, int filas = Filas) {
+        return lugar.Mirar(desde, filas);
+    }
     // Looks until the view satisfies the test, or the time runs out; returns the last view.
     template <class Prueba> Vista MirarHasta(Prueba prueba, int milisegundos);
-    // Sends the key through XTEST, as a keyboard would; on a compositor, until the game gets it.
-    void Pulsar(unsigned long keysym);
-    // For a failure message: the presses a compositor lost for good, or nothing.
-    std::string Perdidas() const;
-    // What a window manager sends when the player closes the window; false where there is no
-    // X window to send it to.
-    bool PedirCierre();
-    // The window manager's own close, as a pager or a title bar button asks for it.
-    bool CerrarConGestor();
-    // Cuts the game's connection to its X server, as xkill does; false where there is no X
-    // window.
-    bool Cortar();
-    // On a compositor's output: how many pixels of the row just above the board are neither
-    // the desktop's background nor black, as a title bar's would be.
-    int PuntosDeBarra();
-    // Where the board lies in the window that shows it.
-    std::pair<int, int> Origen() const {
-        return {ox, oy};
+    void Pulsar(unsigned long keysym) {
+        lugar.Pulsar(keysym, *hijo);
+    }
+    std::string Perdidas() const {
+        return lugar.Perdidas();
+    }
+    bool PedirCierre() {
+        return lugar.PedirCierre();
+    }
+    bool CerrarConGestor() {
+        return lugar.CerrarConGestor(Titulo());
+    }
+    bool Cortar() {
+        return lugar.Cortar();
+    }
+    int PuntosDeBarra() {
+        return lugar.PuntosDeBarra();
+    }
+    // What the game itself wrote on its error stream.
+    std::string Errores() const {
+        return lugar.ErroresPropios(hijo->Errores());
     }
     Proceso& Hijo() {
         return *hijo;
     }
 
   private:
-    // The connection the game's own X window is on: Xwayland's, or the server's.
-    Display* DeLaVentana() const;
-    bool BuscarTablero();
-    void LeerProtocolo();
-    void Activar();
-    int Recibidas();
-    Servidor& servidor;
-    Display* pantalla;
-    Display* xwayland = nullptr;
+    Lugar& lugar;
     std::unique_ptr<Proceso> hijo;
-    Window ventana = 0, fuente = 0;
-    int ox = 0, oy = 0;
-    size_t leido = 0;      // bytes of the protocol log read so far
-    std::string pendiente; // the part of its last line not yet ended
-    std::string titulo;
-    int recibidas = 0; // key presses the game has been seen to get
-    int perdidas = 0;  // presses it never got, however often they were sent
 };
 
 template <class Prueba> Vista Juego::MirarHasta(Prueba prueba, int milisegundos) {
@@ -86,5 +77,17 @@ template <class Prueba> Vista Juego::MirarHasta(Prueba prueba, int milisegundos)
         milisegundos, 2);
     return v;
 }
+
+// A place of the environment's kind with the game started in it, its window found.
+struct Partida {
+    std::unique_ptr<Lugar> lugar;
+    std::unique_ptr<Juego> juego;
+};
+
+// Starts the game afresh in a new place, as often as the place's kind allows another try;
+// empty once its window is found, else what went wrong. A game left in the partida before
+// ends first.
+std::string Empezar(const Entorno& entorno, Partida& partida,
+                    const std::vector<std::string>& argumentos = {});
 
 #endif

@@ -18,16 +18,16 @@ long MemoriaResidenteKiB(pid_t pid) {
     return -1;
 }
 
-class Larga : public EnCadaLugar<Implementacion> {};
+class Larga : public EnCadaLugar<Entorno> {};
 
 // VORMA_SEGUNDOS sets how long it plays; three minutes by default.
 TEST_P(Larga, MinutesOfPlayKeepAFlatResidentMemory) {
     const char* dados = getenv("VORMA_SEGUNDOS");
     const int segundos = dados ? atoi(dados) : 180;
-    Servidor servidor;
-    ASSERT_TRUE(servidor.Listo());
-    Juego juego(servidor, VORMA_BINARIO, GetParam());
-    ASSERT_TRUE(juego.EsperarVentana(30000));
+    Partida partida;
+    const std::string fallo = Empezar(GetParam(), partida);
+    ASSERT_TRUE(fallo.empty()) << fallo;
+    Juego& juego = *partida.juego;
 
     // The player steers for the apple and now and then mashes keys; the first tenth of the run
     // lets SDL and the X libraries settle before the baseline is taken.
@@ -68,6 +68,9 @@ TEST_P(Larga, MinutesOfPlayKeepAFlatResidentMemory) {
     EXPECT_LE(mayor - base, 512) << "resident memory grew during play";
 }
 
-INSTANTIATE_TEST_SUITE_P(Sdl, Larga, ::testing::ValuesIn(Implementaciones), NombreDelCaso());
+// In a bare X server, on both SDL builds.
+INSTANTIATE_TEST_SUITE_P(Sdl, Larga,
+                         ::testing::Values(EntornoLlamado("classic"), EntornoLlamado("compat")),
+                         NombreDelCaso());
 
 } // namespace

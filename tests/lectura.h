@@ -11,6 +11,8 @@
 constexpr int LadoCelda = 20;
 constexpr int Columnas = ResolucionX / LadoCelda;
 constexpr int Filas = ResolucionY / LadoCelda;
+// Where a new game's serpent stands, one cell in the middle of the board: (column, row).
+constexpr int ColumnaInicial = Columnas / 2, FilaInicial = Filas / 2;
 
 // A pixel as one letter: 'n' black, 'b' white (the serpent), 'v' green (the apple), '?' any
 // other colour. The browser suite's page reader uses the same letters.

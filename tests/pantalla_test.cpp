@@ -18,27 +18,27 @@ std::vector<std::string> Esperado(const Celdas& serpiente, std::pair<int, int> m
 
 TEST_F(Pantalla, DrawsEveryCellOfTheSerpentAndTheAppleOnBlack) {
     const Celdas serpiente{{620, 460}, {620, 440}, {600, 440}, {0, 0}, {20, 0}};
-    PonerPartida(serpiente, 2, 300, 200);
+    PonerPartida(serpiente, Derecha, 300, 200);
     Dibujar(pantalla);
     EXPECT_EQ(LeerTablero(pantalla), Esperado(serpiente, {300, 200}));
 }
 
 TEST_F(Pantalla, TheAppleCoversACellOfTheSerpent) {
-    PonerPartida({{100, 100}, {80, 100}, {60, 100}}, 2, 80, 100);
+    PonerPartida({{100, 100}, {80, 100}, {60, 100}}, Derecha, 80, 100);
     Dibujar(pantalla);
     EXPECT_EQ(LeerTablero(pantalla), Esperado({{100, 100}, {60, 100}}, {80, 100}));
 }
 
 TEST_F(Pantalla, EachFrameClearsWhatThePreviousOneDrew) {
-    PonerPartida({{100, 100}, {80, 100}}, 2, 400, 400);
+    PonerPartida({{100, 100}, {80, 100}}, Derecha, 400, 400);
     Dibujar(pantalla);
-    PonerPartida({{320, 240}}, 0, 0, 0);
+    PonerPartida({{320, 240}}, Quieta, 0, 0);
     Dibujar(pantalla);
     EXPECT_EQ(LeerTablero(pantalla), Esperado({{320, 240}}, {0, 0}));
 }
 
 TEST_F(Pantalla, SetsTheCaptionFromTheScoreInEveryFrame) {
-    PonerPartida({{320, 240}, {300, 240}, {280, 240}}, 2, 0, 0);
+    PonerPartida({{320, 240}, {300, 240}, {280, 240}}, Derecha, 0, 0);
     Dibujar(pantalla);
     char* titulo = nullptr;
     SDL_WM_GetCaption(&titulo, nullptr);
@@ -53,7 +53,7 @@ TEST_F(Pantalla, SetsTheCaptionFromTheScoreInEveryFrame) {
 // The cells are handed to SDL as they are stored; drawing must not move or resize them.
 TEST_F(Pantalla, LeavesTheCellsAsTheyWere) {
     const Celdas serpiente{{620, 460}, {0, 0}};
-    PonerPartida(serpiente, 2, 600, 440);
+    PonerPartida(serpiente, Derecha, 600, 440);
     Dibujar(pantalla);
     EXPECT_EQ(LeerSerpiente(), serpiente);
     EXPECT_EQ(PosicionManzana(), std::make_pair(600, 440));

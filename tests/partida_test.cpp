@@ -1,11 +1,14 @@
 // partida_test.cpp -- whole frames of play through SDL's event queue, and a long randomized game
 
+#include "jugador.h"
 #include "tablero.h"
 #include "ventana.h"
 
+#include <algorithm>
 #include <array>
 #include <chrono>
 #include <cstdint>
+#include <iterator>
 #include <random>
 #include <sstream>
 
@@ -67,7 +70,8 @@ std::string Incumplido() {
         fallo << "caption '" << Titulo << "'; ";
     if (Control != 0)
         fallo << "Control " << Control << "; ";
-    if (Direccion < Quieta || Direccion > Izquierda)
+    const int rumbos[] = {Quieta, Arriba, Derecha, Abajo, Izquierda};
+    if (std::find(std::begin(rumbos), std::end(rumbos), Direccion) == std::end(rumbos))
         fallo << "heading " << Direccion << "; ";
     if (Ultimo.w != 0 || Ultimo.h != 0 || Ultimo.x % 20 || Ultimo.y % 20)
         fallo << "Ultimo " << Ultimo.x << "," << Ultimo.y << "," << Ultimo.w << "," << Ultimo.h
@@ -84,97 +88,6 @@ std::string Incumplido() {
         fallo << "apple at " << Manzana.x << "," << Manzana.y << "; ";
     return fallo.str();
 }
-
-// Mostly heads for the apple by a move that does not kill at once; now and then presses two or
-// three arrows in one frame, other keys, releases and arrows with modifiers.
-class Jugador {
-  public:
-    explicit Jugador(unsigned semilla) : azar(semilla) {}
-
-    void Jugar() {
-        const int suerte = static_cast<int>(azar() % 1000);
-        if (suerte < 940) {
-            Empujar(Tecla(HaciaLaManzana()));
-        } else if (suerte < 970) {
-            // Two or three arrows at once; the last is the safe one, unless an earlier press
-            // turned the guard against it.
-            for (int n = 1 + static_cast<int>(azar() % 2); n > 0; n--)
-                Empujar(Tecla(Flechas[azar() % 4]));
-            Empujar(Tecla(HaciaLaManzana()));
-        } else if (suerte < 990) {
-            Empujar(Tecla(HaciaLaManzana(), SDL_KEYDOWN, KMOD_LSHIFT));
-            Empujar(Tecla(Flechas[azar() % 4], SDL_KEYUP));
-        } else if (suerte < 998) {
-            Empujar(Tecla(SDLK_a));
-        } else {
-            for (int n = 2 + static_cast<int>(azar() % 2); n > 0; n--)
-                Empujar(Tecla(Flechas[azar() % 4]));
-        }
-    }
-
-  private:
-    static constexpr SDLKey Flechas[4] = {SDLK_UP, SDLK_RIGHT, SDLK_DOWN, SDLK_LEFT};
-
-    // Cells free to move into on the next moves: the body but its tail, which moves away.
-    void MarcarCuerpo() {
-        for (auto& fila : libre)
-            fila.fill(true);
-        for (int i = 0; i < LongitudSerpiente; i++)
-            libre[Serpiente[i].y / 20][Serpiente[i].x / 20] = false;
-    }
-
-    // Free cells reachable from a cell, counted up to a limit: a move into a pocket smaller
-    // than the serpent is a slow death.
-    int Espacio(int columna, int fila, int limite) {
-        auto visto = libre;
-        int pila[32 * 24][2], n = 0, cuenta = 0;
-        visto[fila][columna] = false;
-        pila[n][0] = columna;
-        pila[n++][1] = fila;
-        while (n > 0 && cuenta < limite) {
-            n--;
-            const int c = pila[n][0], f = pila[n][1];
-            cuenta++;
-            const int vecinos[4][2] = {{c + 1, f}, {c - 1, f}, {c, f + 1}, {c, f - 1}};
-            for (auto [vc, vf] : vecinos)
-                if (vc >= 0 && vc < 32 && vf >= 0 && vf < 24 && visto[vf][vc]) {
-                    visto[vf][vc] = false;
-                    pila[n][0] = vc;
-                    pila[n++][1] = vf;
-                }
-        }
-        return cuenta;
-    }
-
-    SDLKey HaciaLaManzana() {
-        const Cuadro& cabeza = Serpiente[0];
-        const int dx[4] = {0, 20, 0, -20}, dy[4] = {-20, 0, 20, 0};
-        MarcarCuerpo();
-        int mejor = -1;
-        // 64 bits on every target: a 32-bit long (armhf) cannot hold the bound.
-        int64_t mejorValor = INT64_C(1) << 40;
-        for (int d = 0; d < 4; d++) {
-            const int x = cabeza.x + dx[d], y = cabeza.y + dy[d];
-            if (Direccion != Quieta && (d + 2) % 4 == Direccion - Arriba)
-                continue;
-            if (x < 0 || x > 620 || y < 0 || y > 460 || !libre[y / 20][x / 20])
-                continue;
-            const int limite = LongitudSerpiente + 2;
-            const int espacio = LongitudSerpiente > 8 ? Espacio(x / 20, y / 20, limite) : limite;
-            const int64_t valor = static_cast<int64_t>(limite - espacio) * 100000 +
-                                  abs(x - Manzana.x) + abs(y - Manzana.y) +
-                                  static_cast<int64_t>(azar() % 3) * 10;
-            if (valor < mejorValor) {
-                mejor = d;
-                mejorValor = valor;
-            }
-        }
-        return Flechas[mejor < 0 ? azar() % 4 : mejor];
-    }
-
-    std::array<std::array<bool, 32>, 24> libre;
-    std::mt19937 azar;
-};
 
 // Replay a failure with VORMA_SEMILLA set to the seed it printed.
 TEST_F(Partida, AMillionRandomFramesKeepTheGameWhole) {

@@ -1,6 +1,7 @@
 // programa_test.cpp -- the built game's own sequence of calls, frame by frame, on SDL's dummy
 // driver with a recorder preloaded; and how it ends on a signal
 
+#include "binario.h"
 #include "candidata.h"
 #include "casos.h"
 #include "implementaciones.h"
@@ -58,7 +59,7 @@ class Programa : public EnCadaLugar<Implementacion> {
         unlink(Registro().c_str());
         // The game's leaks are memcheck's to find: LeakSanitizer cannot name what sdl12-compat
         // leaves at exit.
-        return std::make_unique<Proceso>(std::vector<std::string>{VORMA_BINARIO, "--ignored"},
+        return std::make_unique<Proceso>(std::vector<std::string>{Binario(), "--ignored"},
                                          EntornoPrecargado(GetParam(), extra, ":detect_leaks=0"));
     }
     std::string Registro() const {
@@ -78,16 +79,16 @@ struct Recorrido {
 TEST_P(Programa, StartsUpThenRunsTheFourPhasesOfEveryFrameInOrder) {
     const std::vector<Celda> cabezas = {{320, 240}, {320, 240}, {340, 240},
                                         {360, 240}, {360, 220}, {340, 220}};
-    const std::string k = "keydown ";
-    const std::vector<std::vector<std::string>> eventos = {
-        {},
-        {},
-        {k + std::to_string(SDLK_RIGHT)},
-        {k + std::to_string(SDLK_LEFT)},
-        {k + std::to_string(SDLK_UP)},
-        {k + std::to_string(SDLK_ESCAPE), k + std::to_string(SDLK_LEFT)},
-    };
-    const std::string guion = "2:275,3:276,4:273,5:27,5:276";
+    // Each key with the frame it is pressed in: the recorder's script, and what the log shows.
+    const std::pair<size_t, SDLKey> teclas[] = {
+        {2, SDLK_RIGHT}, {3, SDLK_LEFT}, {4, SDLK_UP}, {5, SDLK_ESCAPE}, {5, SDLK_LEFT}};
+    std::vector<std::vector<std::string>> eventos(cabezas.size());
+    std::string guion;
+    for (const auto& [fotograma, tecla] : teclas) {
+        eventos[fotograma].push_back("keydown " + std::to_string(tecla));
+        guion +=
+            (guion.empty() ? "" : ",") + std::to_string(fotograma) + ":" + std::to_string(tecla);
+    }
     auto enElCamino = [&](Celda c) {
         return std::find(cabezas.begin(), cabezas.end(), c) != cabezas.end();
     };

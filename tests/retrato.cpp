@@ -1,4 +1,5 @@
-// retrato.cpp -- plays a short game in a private X server and saves the window as a PNG
+// retrato.cpp -- plays a short game in a private X server and saves the window as a PNG; the
+// game is Binario()'s, as in every test
 
 #include "xlib.h"
 
@@ -21,10 +22,10 @@ bool GuardarPng(Display* pantalla, Window ventana, const std::string& ruta) {
     std::vector<unsigned char> rgb;
     for (int y = 0; y < ResolucionY; y++)
         for (int x = 0; x < ResolucionX; x++) {
-            const unsigned long px = XGetPixel(img, x, y);
-            rgb.push_back(static_cast<unsigned char>((px & img->red_mask) >> 16));
-            rgb.push_back(static_cast<unsigned char>((px & img->green_mask) >> 8));
-            rgb.push_back(static_cast<unsigned char>(px & img->blue_mask));
+            const Color c = ColorDePixel(XGetPixel(img, x, y), img);
+            rgb.push_back(static_cast<unsigned char>(c.r));
+            rgb.push_back(static_cast<unsigned char>(c.g));
+            rgb.push_back(static_cast<unsigned char>(c.b));
         }
     XDestroyImage(img);
     png_image imagen{};
@@ -38,20 +39,16 @@ bool GuardarPng(Display* pantalla, Window ventana, const std::string& ruta) {
 } // namespace
 
 int main(int argc, char** argv) {
-    if (argc != 3) {
-        fprintf(stderr, "usage: %s VORMA OUTPUT.png\n", argv[0]);
+    if (argc != 2) {
+        fprintf(stderr, "usage: [VORMA_BINARIO=GAME] %s OUTPUT.png\n", argv[0]);
         return 2;
     }
-    Servidor servidor;
-    if (!servidor.Listo()) {
-        fprintf(stderr, "Xvfb did not start\n");
+    Partida partida;
+    if (const std::string fallo = Empezar(EntornoLlamado("classic"), partida); !fallo.empty()) {
+        fprintf(stderr, "%s\n", fallo.c_str());
         return 1;
     }
-    Juego juego(servidor, argv[1], Clasica);
-    if (!juego.EsperarVentana(10000)) {
-        fprintf(stderr, "the game's window did not appear\n");
-        return 1;
-    }
+    Juego& juego = *partida.juego;
     Piloto piloto;
     const bool llego = EsperarHasta(
         [&] {
@@ -62,7 +59,7 @@ int main(int argc, char** argv) {
             return false;
         },
         60000, 5);
-    const bool guardada = llego && GuardarPng(servidor.Conexion(), juego.Ventana(), argv[2]);
+    const bool guardada = llego && GuardarPng(partida.lugar->Conexion(), juego.Ventana(), argv[1]);
     juego.Pulsar(XK_Escape);
     juego.Hijo().Esperar(5000);
     if (!guardada) {

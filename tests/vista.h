@@ -12,7 +12,7 @@
 // The board's cells as the window shows them, in the letters of lectura.h; ' ' not looked at.
 struct Vista {
     std::vector<std::string> filas;
-    bool valida() const {
+    bool Valida() const {
         return static_cast<int>(filas.size()) == Filas;
     }
     int Contar(char clase) const;

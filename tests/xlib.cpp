@@ -25,11 +25,15 @@ std::string NombreDe(Display* d, Window w) {
     return texto;
 }
 
+Color ColorDePixel(unsigned long px, const XImage* img) {
+    return {static_cast<unsigned>((px & img->red_mask) >> __builtin_ctzl(img->red_mask)),
+            static_cast<unsigned>((px & img->green_mask) >> __builtin_ctzl(img->green_mask)),
+            static_cast<unsigned>((px & img->blue_mask) >> __builtin_ctzl(img->blue_mask))};
+}
+
 char ClaseDePixel(unsigned long px, const XImage* img) {
-    const unsigned r = (px & img->red_mask) >> __builtin_ctzl(img->red_mask);
-    const unsigned g = (px & img->green_mask) >> __builtin_ctzl(img->green_mask);
-    const unsigned b = (px & img->blue_mask) >> __builtin_ctzl(img->blue_mask);
-    return ClaseDeColor(r, g, b);
+    const Color c = ColorDePixel(px, img);
+    return ClaseDeColor(c.r, c.g, c.b);
 }
 
 Window BuscarPorNombre(Display* d, Window w, const std::string& prefijo) {

@@ -15,6 +15,12 @@ int IgnorarError(Display*, XErrorEvent*);
 // A window's name, empty where it has none.
 std::string NombreDe(Display* d, Window w);
 
+// A pixel of an image as red, green and blue, each 0 to 255 in a 24-bit visual, by its masks.
+struct Color {
+    unsigned r, g, b;
+};
+Color ColorDePixel(unsigned long px, const XImage* img);
+
 // A pixel of an image in the letters of lectura.h.
 char ClaseDePixel(unsigned long px, const XImage* img);
 

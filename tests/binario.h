@@ -1,0 +1,15 @@
+// binario.h -- which built game the tests run
+
+#ifndef VORMA_BINARIO_H
+#define VORMA_BINARIO_H
+
+#include <cstdlib>
+#include <string>
+
+// The game built here, or VORMA_BINARIO when set: an installed copy, say.
+inline std::string Binario() {
+    const char* otro = getenv("VORMA_BINARIO");
+    return otro ? otro : VORMA_BINARIO;
+}
+
+#endif

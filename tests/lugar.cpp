@@ -1,0 +1,165 @@
+// lugar.cpp -- what every place shares: its Xvfb, and the game's X window found in it, pressed,
+// read back with XGetImage and closed
+
+#include "xlib.h"
+
+#include "lugar.h"
+
+#include "espera.h"
+
+#include <X11/Xutil.h>
+#include <X11/extensions/XTest.h>
+
+#include <cstdint>
+#include <cstdlib>
+#include <cstring>
+
+Lugar::Lugar() {
+    XSetErrorHandler(IgnorarError);
+    // The options of every Xvfb the project starts (scripts/comun.sh's iniciar_xvfb too):
+    // -displayfd writes the display number it chose to our standard output, so that servers
+    // started side by side never collide, and -nolisten tcp opens no port. 1280x1024 holds
+    // weston's 800x640 output with room to spare. Classic SDL opens the display once to see
+    // that it can, closes it and opens it again; a server resets when its last client leaves,
+    // and a busy one may still be resetting at the second open, which it then refuses:
+    // -noreset. VORMA_XVFB names another Xvfb: a foreign architecture's own, of the game's
+    // byte order (scripts/xvfb-raiz).
+    const char* otro = getenv("VORMA_XVFB");
+    xvfb = std::make_unique<Proceso>(
+        std::vector<std::string>{otro ? otro : "/usr/bin/Xvfb", "-displayfd", "1", "-screen", "0",
+                                 "1280x1024x24", "-nolisten", "tcp", "-noreset"},
+        std::map<std::string, std::string>{});
+    EsperarHasta(
+        [&] {
+            const std::string s = xvfb->Salida();
+            return !xvfb->Vivo() || (!s.empty() && s.back() == '\n');
+        },
+        10000);
+    const std::string s = xvfb->Salida();
+    if (s.empty() || s.back() != '\n')
+        return;
+    nombre = ":" + s.substr(0, s.size() - 1);
+    pantalla = XOpenDisplay(nombre.c_str());
+}
+
+Lugar::~Lugar() {
+    gestor.reset();
+    if (pantalla)
+        Cerrar(pantalla);
+}
+
+std::string Lugar::Motivo() const {
+    if (!pantalla)
+        return "Xvfb did not start";
+    if (!gestor)
+        return "";
+    if (!gestor->Vivo())
+        return "the window manager or compositor ended: " + gestor->Errores();
+    return "the window manager or compositor did not come up: " + gestor->Errores();
+}
+
+std::map<std::string, std::string> Lugar::EntornoDelJuego() const {
+    return {{"SDL_VIDEODRIVER", ""},
+            {"SDL_AUDIODRIVER", "dummy"},
+            {"WAYLAND_DISPLAY", ""},
+            {"WAYLAND_DEBUG", ""},
+            {"DISPLAY", nombre}};
+}
+
+std::string Lugar::Titulo(Proceso&) {
+    return ventana ? NombreDe(DeLaVentana(), ventana) : "";
+}
+
+void Lugar::Pulsar(unsigned long keysym, Proceso&) {
+    const KeyCode codigo = XKeysymToKeycode(pantalla, keysym);
+    XTestFakeKeyEvent(pantalla, codigo, True, CurrentTime);
+    XTestFakeKeyEvent(pantalla, codigo, False, CurrentTime);
+    XSync(pantalla, False);
+}
+
+// Pixels are read straight from the image where it is laid out as 32-bit words in this
+// machine's byte order, as Xvfb's does; XGetPixel is the slow way for anything else.
+Vista Lugar::Mirar(int desde, int filas) {
+    Vista v;
+    XImage* img = XGetImage(pantalla, fuente, ox, oy + desde * LadoCelda, ResolucionX,
+                            static_cast<unsigned>(filas * LadoCelda), AllPlanes, ZPixmap);
+    if (!img)
+        return v;
+    const bool directo =
+        img->bits_per_pixel == 32 &&
+        img->byte_order == (__BYTE_ORDER__ == __ORDER_LITTLE_ENDIAN__ ? LSBFirst : MSBFirst);
+    auto pixel = [&](int x, int y) -> unsigned long {
+        if (!directo)
+            return XGetPixel(img, x, y);
+        uint32_t px;
+        memcpy(&px, img->data + static_cast<long>(y) * img->bytes_per_line + x * 4, 4);
+        return px;
+    };
+    v.filas.assign(Filas, std::string(Columnas, ' '));
+    for (int fila = desde; fila < desde + filas; fila++)
+        for (int columna = 0; columna < Columnas; columna++) {
+            char clase = 0;
+            const int y0 = (fila - desde) * LadoCelda, x0 = columna * LadoCelda;
+            for (int y = y0; y < y0 + LadoCelda && clase != '?'; y++)
+                for (int x = x0; x < x0 + LadoCelda; x++)
+                    clase = Juntar(clase, ClaseDePixel(pixel(x, y), img));
+            v.filas[fila][columna] = clase;
+        }
+    XDestroyImage(img);
+    return v;
+}
+
+std::optional<std::pair<int, int>> Lugar::Tamano() {
+    if (!VentanaX())
+        return std::nullopt;
+    XWindowAttributes a;
+    if (!ventana || !XGetWindowAttributes(DeLaVentana(), ventana, &a))
+        return std::make_pair(0, 0);
+    return std::make_pair(a.width, a.height);
+}
+
+bool Lugar::PedirCierre() {
+    if (!ventana)
+        return false;
+    Display* d = DeLaVentana();
+    XEvent e{};
+    e.xclient.type = ClientMessage;
+    e.xclient.window = ventana;
+    e.xclient.message_type = XInternAtom(d, "WM_PROTOCOLS", False);
+    e.xclient.format = 32;
+    e.xclient.data.l[0] = static_cast<long>(XInternAtom(d, "WM_DELETE_WINDOW", False));
+    e.xclient.data.l[1] = CurrentTime;
+    XSendEvent(d, ventana, False, NoEventMask, &e);
+    XSync(d, False);
+    return true;
+}
+
+bool Lugar::Cortar() {
+    if (!ventana)
+        return false;
+    Display* d = DeLaVentana();
+    XKillClient(d, ventana);
+    XSync(d, False);
+    return true;
+}
+
+void Lugar::Soltar() {
+    ventana = fuente = 0;
+    ox = oy = 0;
+}
+
+const Entorno& EntornoLlamado(const std::string& nombre) {
+    for (const Entorno& e : Entornos)
+        if (nombre == e.nombre)
+            return e;
+    for (const Entorno& e : OtrosEntornos)
+        if (nombre == e.nombre)
+            return e;
+    fprintf(stderr, "no place is named %s\n", nombre.c_str());
+    abort();
+}
+
+std::string Falta(const Entorno& e) {
+    const std::string falta = Falta(e.sdl);
+    return falta.empty() ? e.tipo->falta() : falta;
+}
