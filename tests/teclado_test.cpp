@@ -79,6 +79,20 @@ TEST_P(TecladoCasos, DrainsTheQueueAndSteersUnderTheNoReversalRule) {
 
 INSTANTIATE_TEST_SUITE_P(Casos, TecladoCasos, ::testing::ValuesIn(casos), NombreDelCaso());
 
+// Elsewhere the suite names the heading codes; this case pins their numbers, which are part of
+// the game's state: each arrow, known by its key number, sets up 1, right 2, down 3, left 4.
+TEST_F(Teclado, EachArrowSetsItsOwnHeadingCode) {
+    const struct { int tecla, codigo; } flechas[] = {{273, 1}, {275, 2}, {274, 3}, {276, 4}};
+    for (const auto& f : flechas) {
+        Direccion = 0;
+        ASSERT_TRUE(Empujar(Tecla(static_cast<SDLKey>(f.tecla))));
+        SDL_Event evento;
+        bool fin = false;
+        LeerEventos(evento, fin);
+        EXPECT_EQ(Direccion, f.codigo) << "after the key numbered " << f.tecla;
+    }
+}
+
 TEST_F(Teclado, AnEndFlagOnceRaisedStaysRaised) {
     SDL_Event evento;
     bool fin = true;
