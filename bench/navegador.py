@@ -20,7 +20,8 @@ from selenium.webdriver.common.action_chains import ActionChains
 from selenium.webdriver.common.keys import Keys
 
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "tests", "web"))
-import navegador_test as pagina  # noqa: E402
+import pagina  # noqa: E402
+from motores import chromium  # noqa: E402
 from esperar import Esperar  # noqa: E402
 from servir import Servir  # noqa: E402
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "web", "auditoria"))
@@ -245,7 +246,7 @@ def Telefonear(servidores):
     """Every figure of the phone's profile, from a browser of its own, for each way of
     serving the folder."""
     cifras = {}
-    navegador, perfil = pagina.Navegador()
+    navegador, perfil = chromium.Navegador()
     try:
         Telefono(navegador)
         for nombre, servidor in servidores.items():
@@ -276,7 +277,7 @@ def main():
     rondas = int(argumentos[2]) if len(argumentos) > 2 else 3
     servidores = {"as built": Servir(carpeta)[0], "gzipped": auditar.Servir(carpeta)}
     origen = "http://127.0.0.1:%d" % servidores["as built"].server_address[1]
-    navegador, perfil = pagina.Navegador()
+    navegador, perfil = chromium.Navegador()
     try:
         navegador.execute_cdp_cmd("Page.addScriptToEvaluateOnNewDocument",
                                   {"source": PRIMER_FOTOGRAMA})

@@ -12,6 +12,7 @@ from selenium.webdriver.common.by import By
 from selenium.webdriver.common.keys import Keys
 
 import dispositivo
+import pagina
 from dispositivo import INICIO, Movil
 
 # Every text the score's live region is given, from now on.
@@ -66,4 +67,4 @@ class Teclado(Movil):
 
 
 if __name__ == "__main__":
-    dispositivo.Principal()
+    pagina.Principal()

@@ -16,9 +16,9 @@ import threading
 
 
 import dispositivo
+import pagina
 from dispositivo import INICIO, Movil
 
-import navegador_test as base
 
 FUENTES = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..")
 
@@ -42,16 +42,16 @@ MARCA = '<meta name="vorma-obra" content="2">'
 
 class SinRed(Movil):
     @classmethod
+    def Carpeta(cls):
+        return cls.copia
+
+    @classmethod
     def setUpClass(cls):
         cls.copia = tempfile.mkdtemp(prefix="vorma-web-")
-        for nombre in os.listdir(base.CARPETA):
-            if os.path.isfile(os.path.join(base.CARPETA, nombre)):
-                shutil.copy(os.path.join(base.CARPETA, nombre), cls.copia)
-        carpeta, base.CARPETA = base.CARPETA, cls.copia
-        try:
-            super().setUpClass()
-        finally:
-            base.CARPETA = carpeta
+        for nombre in os.listdir(cls.carpeta):
+            if os.path.isfile(os.path.join(cls.carpeta, nombre)):
+                shutil.copy(os.path.join(cls.carpeta, nombre), cls.copia)
+        super().setUpClass()
         cls.navegador.set_script_timeout(10)
 
     @classmethod
@@ -162,4 +162,4 @@ class NuevaObra(SinRed):
 
 
 if __name__ == "__main__":
-    dispositivo.Principal()
+    pagina.Principal()
