@@ -220,7 +220,17 @@ function Fallo(texto) {
   Terminar();
   Mostrar("fallo", texto);
 }
+function SinServidor() {
+  Fallo("Vorma has to be served to run: open it from a web server, for instance " +
+    "python3 -m http.server in its folder, not as a file.");
+}
+// A page opened as a file that fails before the game starts fails for that: WebKit's fetch of
+// the WebAssembly rejects ("Load failed") where Chromium's says nothing.
 function Parada(motivo) {
+  if (location.protocol === "file:" && !Arrancado) {
+    SinServidor();
+    return;
+  }
   Fallo("Vorma stopped and cannot go on in this browser (" + motivo + "). Reloading the " +
     "page starts it again.");
 }
@@ -232,8 +242,7 @@ var Arrancado = false;
 if (location.protocol === "file:")
   setTimeout(function () {
     if (!Arrancado)
-      Fallo("Vorma has to be served to run: open it from a web server, for instance " +
-        "python3 -m http.server in its folder, not as a file.");
+      SinServidor();
   }, 2000);
 
 // After one visit the browser keeps the page's files, so that the game starts with the network

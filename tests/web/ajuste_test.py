@@ -40,7 +40,7 @@ PANTALLAS = {
 class Ajuste(Movil):
     def Probar(self, nombre, ancho, alto, escala, tactil):
         dispositivo.Emular(self.navegador, ancho, alto, escala, tactil)
-        pagina.Pagina.setUp(self)
+        self.Empezar()
         en = "on %s (%d x %d)" % (nombre, ancho, alto)
         m = self.navegador.execute_script(MEDIDAS)
         caja = self.Caja("canvas")

@@ -17,8 +17,6 @@ from motores import chromium
 from pagina import INICIO
 
 CODIGOS = {"ArrowLeft": 37, "ArrowUp": 38, "ArrowRight": 39, "ArrowDown": 40}
-# Which way each arrow moves the head, in cells.
-PASOS = {"ArrowUp": (0, -1), "ArrowDown": (0, 1), "ArrowLeft": (-1, 0), "ArrowRight": (1, 0)}
 NOMBRES = {"ArrowUp": "up", "ArrowDown": "down", "ArrowLeft": "left", "ArrowRight": "right"}
 
 # Every key event that reaches the document, from before the page's own script runs.
@@ -41,10 +39,8 @@ def Tocar(navegador, punto):
     Arrastrar(navegador, [punto])
 
 
-def Deslizar(navegador, desde, flecha, largo=60, pasos=6):
-    dx, dy = PASOS[flecha]
-    Arrastrar(navegador, [(desde[0] + dx * largo * i / pasos, desde[1] + dy * largo * i / pasos)
-                          for i in range(pasos + 1)])
+def Deslizar(navegador, desde, flecha):
+    Arrastrar(navegador, pagina.Trazo(desde, flecha))
 
 
 def Pantalla(navegador, caja):
@@ -68,10 +64,6 @@ class Movil(pagina.Pagina):
         super().setUpClass()
         cls.navegador.execute_cdp_cmd("Page.addScriptToEvaluateOnNewDocument",
                                       {"source": ANOTAR_TECLAS})
-
-    def setUp(self):
-        Emular(self.navegador, *self.PANTALLA)
-        super().setUp()
 
     def Teclas(self):
         return self.navegador.execute_script("return VormaTeclas")

@@ -8,20 +8,23 @@ a desktop's screen.
 import os
 import time
 
-from selenium.webdriver.common.by import By
-
 import pagina
 from pagina import COLUMNAS, ESPERA, FILAS, INICIO, Fila, Primero
+
+# Whether an element is shown, and its text.
+VISIBLE = """
+const e = document.getElementById(arguments[0]);
+return [e.getClientRects().length > 0 && getComputedStyle(e).visibility === 'visible', e.textContent];
+"""
 
 
 class Partida(pagina.Pagina):
     def test_the_first_board_is_one_still_cell_in_the_middle_and_one_apple(self):
         t = self.inicio
         self.assertEqual((t.ancho, t.alto), (640, 480), "the canvas should be 640 x 480")
-        caja = self.navegador.execute_script(
-            "const r = document.getElementById('canvas').getBoundingClientRect();"
-            "return [r.width, r.height];")
-        self.assertEqual(caja, [640, 480], "the canvas should show at its own size")
+        caja = self.Caja("canvas")
+        self.assertEqual([caja["ancho"], caja["alto"]], [640, 480],
+                         "the canvas should show at its own size")
         self.assertEqual(t.titulo, "Vorma -- Puntos: 0")
         self.assertNotEqual(t.Contar("n"), COLUMNAS * FILAS, "the board is all black: what the "
                             "game draws does not reach the page (was it built against another SDL?)")
@@ -31,10 +34,10 @@ class Partida(pagina.Pagina):
         self.assertLess(manzanas[0][0], COLUMNAS - 1, "never in the last column:" + str(t))
         self.assertLess(manzanas[0][1], FILAS - 1, "never in the last row:" + str(t))
         self.assertEqual(t.Contar("n"), COLUMNAS * FILAS - 2, "the rest black:" + str(t))
-        ayuda = self.navegador.find_element(By.ID, "ayuda")
-        self.assertTrue(ayuda.is_displayed())
-        self.assertIn("Arrow keys", ayuda.text)
-        self.assertIn("Escape", ayuda.text)
+        visible, ayuda = self.Guion(VISIBLE, "ayuda")
+        self.assertTrue(visible)
+        self.assertIn("Arrow keys", ayuda)
+        self.assertIn("Escape", ayuda)
         # Twelve frames without a key: nothing moves.
         self.Grabar()
         self.EsperarA(lambda t: len(self.Fotogramas()) >= 12, 10, "the game should go on drawing")
@@ -100,21 +103,41 @@ class Fin(pagina.Pagina):
         self.EsperarA(lambda t: t.Donde("b") != [INICIO], 5, "the serpent should move right")
         self.Pulsar("Escape")
         self.EsperarA(lambda t: t.fin, 5, "after Escape the page should say the game has ended")
-        self.assertIn("The game has ended", self.navegador.find_element(By.ID, "fin").text)
-        self.assertFalse(self.navegador.find_element(By.ID, "ayuda").is_displayed())
+        self.assertIn("The game has ended", self.Guion(VISIBLE, "fin")[1])
+        self.assertFalse(self.Guion(VISIBLE, "ayuda")[0])
         time.sleep(0.3)
         quieto = self.Mirar()
         self.Pulsar("ArrowDown")
         time.sleep(0.5)
         self.assertEqual(self.Mirar().filas, quieto.filas, "the ended game still moves")
-        otra = self.navegador.find_element(By.ID, "otra")
-        self.assertEqual(self.navegador.switch_to.active_element, otra,
+        self.assertEqual(self.Guion("return document.activeElement.id"), "otra",
                          "the new game button should have the focus")
-        otra.click()
+        self.motor.Clic(*self.Centro("otra"))
         t = self.EsperarA(lambda t: not t.fin and t.Donde("b") == [INICIO], 20,
                           "the new game button should start a new game")
         self.assertEqual(t.titulo, "Vorma -- Puntos: 0")
 
+    def test_a_page_opened_as_a_file_says_it_has_to_be_served_or_plays(self):
+        self.motor.Ir("file://" + os.path.abspath(os.path.join(self.Carpeta(), "vorma.html")))
+        if self.MOTOR.DESDE_ARCHIVO:
+            t = self.EsperarA(lambda t: t.titulo == "Vorma -- Puntos: 0", 20, "%s runs the game "
+                              "from a file, so the page opened as one should play" % self.MOTOR.NOMBRE)
+            self.assertEqual(t.Donde("b"), [INICIO], "the first board from a file:" + str(t))
+            return
+        fallo = self.Esperar(lambda: self.Guion(VISIBLE, "fallo"), lambda f: f[0], 10,
+                             "the page should say why the game cannot run", 0.05)
+        self.assertIn("has to be served", fallo[1])
+
+    def test_everything_comes_from_the_page_folder(self):
+        fuentes = self.Guion(
+            "return performance.getEntriesByType('resource').map(e => e.name)")
+        self.assertIn(self.origen + "/vorma.wasm", fuentes)
+        for fuente in fuentes:
+            self.assertTrue(fuente.startswith(self.origen + "/"), fuente + " is fetched from outside")
+
+
+# What only Chromium's driver and DevTools can do: size the window itself, list the listeners.
+class SoloChromium(pagina.Pagina):
     def test_arrow_keys_never_scroll_and_other_keys_are_free_once_the_game_ends(self):
         # A window lower than the page, so that the page could scroll: the board fits any
         # window, so the page is made longer.
@@ -144,20 +167,6 @@ class Fin(pagina.Pagina):
                                "the ended game still swallows keys: End did not scroll")
         finally:
             self.navegador.set_window_size(1000, 800)
-
-    def test_a_page_opened_as_a_file_says_it_has_to_be_served(self):
-        self.navegador.get("file://" + os.path.abspath(os.path.join(self.Carpeta(), "vorma.html")))
-        fallo = self.navegador.find_element(By.ID, "fallo")
-        self.Esperar(lambda: fallo, lambda f: f.is_displayed(), 10,
-                     "the page should say why the game cannot run", 0.05)
-        self.assertIn("has to be served", fallo.text)
-
-    def test_everything_comes_from_the_page_folder(self):
-        fuentes = self.navegador.execute_script(
-            "return performance.getEntriesByType('resource').map(e => e.name)")
-        self.assertIn(self.origen + "/vorma.wasm", fuentes)
-        for fuente in fuentes:
-            self.assertTrue(fuente.startswith(self.origen + "/"), fuente + " is fetched from outside")
 
     def test_the_running_game_leaves_the_page_free_for_the_back_forward_cache(self):
         # An unload listener anywhere keeps a page out of it: SDL's runtime adds one.

@@ -8,6 +8,7 @@ FOLDER holds vorma.html, vorma.js and vorma.wasm (build-web by default); it is s
 127.0.0.1 only.
 """
 
+import atexit
 import os
 import re
 import sys
@@ -109,6 +110,17 @@ return {x: r.left, y: r.top, ancho: r.width, alto: r.height};
 """
 
 
+# Which way each arrow moves the head, in cells.
+PASOS = {"ArrowUp": (0, -1), "ArrowDown": (0, 1), "ArrowLeft": (-1, 0), "ArrowRight": (1, 0)}
+
+
+def Trazo(desde, flecha, largo=60, pasos=6):
+    """The points of a swipe from DESDE the way the arrow points, LARGO CSS pixels long."""
+    dx, dy = PASOS[flecha]
+    return [(desde[0] + dx * largo * i / pasos, desde[1] + dy * largo * i / pasos)
+            for i in range(pasos + 1)]
+
+
 def Fila(columna):
     return "." * columna + "b" + "." * (COLUMNAS - 1 - columna)
 
@@ -158,13 +170,18 @@ def Rumbo(cabeza, manzana, rumbo):
 
 class Previos(servir.Manejador):
     """Serves the folder with the scripts an engine's driver cannot run before the page's own
-    put first in the page, as one file of the same origin, which its policy lets run."""
+    put first in the page, as one file of the same origin, which its policy lets run; and a
+    blank page of the same origin to hold the page in a frame."""
     motor = None
     DIRECCION = "/vorma-previo.js"
+    MARCO = "/vorma-marco.html"
 
     def do_GET(self):
         guiones = self.motor.Previos() if self.motor else []
-        if guiones and self.path.split("?")[0] == self.DIRECCION:
+        if self.path == self.MARCO:
+            self.Responder(b"<!doctype html><title>Vorma</title><body style='margin: 0'>",
+                           "text/html")
+        elif guiones and self.path.split("?")[0] == self.DIRECCION:
             self.Responder("\n".join(guiones).encode(), "text/javascript")
         elif guiones and self.path.split("?")[0] == "/vorma.html":
             with open(os.path.join(self.directory, "vorma.html"), "rb") as f:
@@ -183,10 +200,21 @@ class Previos(servir.Manejador):
         self.wfile.write(cuerpo)
 
 
+Abiertos = {}  # the shared browsers, by engine and touch
+
+
 class Pagina(unittest.TestCase):
     """A suite on one build, served on its own port and played in one engine's browser."""
     MOTOR = chromium
     carpeta = "build-web"  # set by Principal from the command line
+    # The screen's width and height in CSS pixels, device pixels to one, and whether by touch;
+    # None keeps the engine's own desktop window.
+    PANTALLA = None
+    # Whether the browser is started with a touch screen, for an engine that cannot turn one on
+    # later.
+    TACTIL = False
+    # Whether the suite's classes share one browser of each engine, closed as the suite ends.
+    COMPARTIDO = False
 
     @classmethod
     def Carpeta(cls):
@@ -198,15 +226,26 @@ class Pagina(unittest.TestCase):
             if not os.path.isfile(os.path.join(cls.Carpeta(), nombre)):
                 raise AssertionError("%s is missing: build the web version first (bash scripts/web)"
                                      % os.path.join(cls.Carpeta(), nombre))
-        cls.motor = cls.MOTOR.Motor()
+        cls.motor = cls.Abrir()
         manejador = type("Previos", (Previos,), {"motor": cls.motor})
         cls.servidor, cls.origen = servir.Servir(cls.Carpeta(), manejador)
         # The driver of Chromium, for what only DevTools can do.
         cls.navegador = getattr(cls.motor, "navegador", None)
 
     @classmethod
+    def Abrir(cls):
+        if not cls.COMPARTIDO:
+            return cls.MOTOR.Motor(cls.TACTIL)
+        clave = (cls.MOTOR.NOMBRE, cls.TACTIL)
+        if clave not in Abiertos:
+            Abiertos[clave] = cls.MOTOR.Motor(cls.TACTIL)
+            atexit.register(Abiertos[clave].Cerrar)
+        return Abiertos[clave]
+
+    @classmethod
     def tearDownClass(cls):
-        cls.motor.Cerrar()
+        if not cls.COMPARTIDO:
+            cls.motor.Cerrar()
         cls.servidor.shutdown()
         cls.servidor.server_close()
 
@@ -218,6 +257,11 @@ class Pagina(unittest.TestCase):
     # The apple lands under the head at start once in 713 games, and is eaten at once; such a
     # game is loaded again a second later, with a new seed.
     def setUp(self):
+        if self.PANTALLA:
+            self.motor.Pantalla(*self.PANTALLA)
+        self.Empezar()
+
+    def Empezar(self):
         for _ in range(3):
             self.Cargar(self.origen + "/vorma.html")
             self.inicio = self.EsperarA(lambda t: t.titulo.startswith("Vorma --"), 20,
@@ -270,6 +314,13 @@ class Pagina(unittest.TestCase):
 
     def Caja(self, id):
         return self.Guion(CAJA, id)
+
+    def Centro(self, id):
+        caja = self.Caja(id)
+        return caja["x"] + caja["ancho"] / 2, caja["y"] + caja["alto"] / 2
+
+    def Deslizar(self, desde, flecha):
+        self.motor.Arrastrar(Trazo(desde, flecha))
 
     def Cabeza(self, t):
         blancas = t.Donde("b")

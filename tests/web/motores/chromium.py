@@ -9,9 +9,11 @@ import tempfile
 from selenium import webdriver
 from selenium.webdriver.chrome.service import Service
 from selenium.webdriver.common.action_chains import ActionChains
+from selenium.webdriver.common.actions.action_builder import ActionBuilder
 from selenium.webdriver.common.keys import Keys
 
 NOMBRE = "Chromium"
+DESDE_ARCHIVO = False  # it fetches no WebAssembly for a page opened as a file
 TECLAS = {"ArrowUp": Keys.ARROW_UP, "ArrowDown": Keys.ARROW_DOWN, "ArrowLeft": Keys.ARROW_LEFT,
           "ArrowRight": Keys.ARROW_RIGHT, "Escape": Keys.ESCAPE, "End": Keys.END, "Tab": Keys.TAB,
           "Enter": Keys.ENTER}
@@ -64,7 +66,8 @@ def Arrastrar(navegador, puntos):
 class Motor:
     DEDO = "a finger"
 
-    def __init__(self):
+    def __init__(self, tactil=False):
+        # Touch is turned on with each screen.
         self.navegador, self.perfil = Navegador()
 
     def Cerrar(self):
@@ -89,11 +92,22 @@ class Motor:
     def Tecla(self, nombre):
         ActionChains(self.navegador).send_keys(TECLAS.get(nombre, nombre)).perform()
 
+    def Clic(self, x, y):
+        acciones = ActionBuilder(self.navegador)
+        acciones.pointer_action.move_to_location(round(x), round(y))
+        acciones.pointer_action.click()
+        acciones.perform()
+
     def Pantalla(self, ancho, alto, escala, tactil):
         Emular(self.navegador, ancho, alto, escala, tactil)
 
     def Arrastrar(self, puntos):
         Arrastrar(self.navegador, puntos)
+
+    def Red(self, hay):
+        self.navegador.execute_cdp_cmd("Network.enable", {})
+        self.navegador.execute_cdp_cmd("Network.emulateNetworkConditions", {
+            "offline": not hay, "latency": 0, "downloadThroughput": -1, "uploadThroughput": -1})
 
     def Rehusados(self):
         return [e["message"] for e in self.navegador.get_log("browser")
