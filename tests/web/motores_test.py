@@ -1,11 +1,14 @@
 #!/usr/bin/env python3
 """motores_test.py -- the page in Firefox and WebKit as in Chromium: the game by keys, opened from
 a file, offline after one visit and a new build, as the Chromium suites play them; and in all
-three engines the score in sight, the board's fit on a phone and a desktop, a swipe, and the
-security policy's refusals seen. Each engine's classes share one browser of it.
+three engines the score in sight (#marcador, its text ending in the score's digits), the
+board's fit on a phone and a desktop, a swipe, and the security policy's refusals seen. Each engine's classes share one browser of it.
 
     python3 tests/web/motores_test.py [FOLDER] [unittest options]
 """
+
+import os
+import re
 
 import navegador_test
 import pagina
@@ -49,6 +52,7 @@ document.body.append(s);
 
 class Marcador:
     PANTALLA = ESCRITORIO
+    TACTIL = True
 
     def Puntos(self, en):
         m = self.Guion(MARCADOR)
@@ -61,9 +65,16 @@ class Marcador:
         return m["texto"]
 
     def Lee(self, puntos, en):
-        self.Esperar(lambda: self.Puntos(en), lambda texto: texto.rstrip().endswith(" %d" % puntos)
-                     or texto.strip() == str(puntos), 2,
+        self.Esperar(lambda: self.Puntos(en), lambda texto: re.search(r"(\d+)\s*$", texto)
+                     and int(re.search(r"(\d+)\s*$", texto).group(1)) == puntos, 2,
                      "%s the score in sight should read %d" % (en, puntos), 0.02)
+
+    def test_the_score_is_in_sight_on_a_phone_and_a_desktop(self):
+        for nombre, pantalla in (("a phone", TELEFONO), ("a desktop", (1366, 768, 1, False))):
+            with self.subTest(nombre):
+                self.motor.Pantalla(*pantalla)
+                self.Empezar()
+                self.Lee(0, "on %s" % nombre)
 
     def test_the_score_in_the_title_and_in_sight_is_10_after_an_apple_and_0_after_the_wall(self):
         self.Lee(0, "at the start")
@@ -100,9 +111,8 @@ class Pantallas:
                          "middle show %s)" % (en, encima))
         t = self.Mirar()
         self.assertEqual(t.Donde("b"), [INICIO], "%s one white cell in the middle:%s" % (en, t))
-        Marcador.Puntos(self, en)
 
-    def test_the_board_and_the_score_fit_a_phone_and_a_desktop(self):
+    def test_the_board_fits_a_phone_and_a_desktop(self):
         for nombre, pantalla in (("a phone", TELEFONO), ("a desktop", (1366, 768, 1, False))):
             with self.subTest(nombre):
                 self.Probar(nombre, pantalla)
@@ -137,7 +147,9 @@ JUGADOS = (navegador_test.Partida, navegador_test.Fin, sin_red_test.UnaVisita,
            sin_red_test.NuevaObra)
 NUEVOS = (Marcador, Pantallas, Dedo, Politica)
 
-for motor in (chromium, firefox, webkit):
+# Without Puppeteer (scripts/check-web says why) Firefox's cases are left out.
+MOTORES = (chromium, webkit) if os.environ.get("VORMA_SIN_FIREFOX") else (chromium, firefox, webkit)
+for motor in MOTORES:
     casos = [(caso, pagina.Pagina) for caso in NUEVOS]
     if motor is not chromium:
         casos += [(caso,) for caso in JUGADOS]

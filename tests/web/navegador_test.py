@@ -46,15 +46,7 @@ class Partida(pagina.Pagina):
         self.assertEqual(self.Mirar().filas, t.filas, "the board changed before any key")
 
     def test_one_cell_per_frame_at_the_pace_until_the_wall_starts_a_new_game(self):
-        # An apple on the way to the wall (one game in 50) would be eaten and grow the
-        # serpent; such a game is loaded again, a second later for a new seed.
-        for intento in range(4):
-            if not any(f == INICIO[1] and c > INICIO[0] for c, f in self.inicio.Donde("v")):
-                break
-            if intento == 3:
-                self.fail("four games in a row began with the apple on the way to the wall")
-            time.sleep(1.1)
-            self.setUp()
+        self.Despejar()
         self.Grabar()
         time.sleep(0.5)
         self.Pulsar("ArrowRight")

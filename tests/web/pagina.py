@@ -271,6 +271,17 @@ class Pagina(unittest.TestCase):
             time.sleep(1.1)
         self.fail("three games in a row began with the apple under the head")
 
+    def Despejar(self):
+        """An apple on the way right to the wall (one game in 50) would be eaten and grow the
+        serpent; such a game is loaded again, a second later for a new seed."""
+        for intento in range(4):
+            if not any(f == INICIO[1] and c > INICIO[0] for c, f in self.inicio.Donde("v")):
+                return
+            if intento == 3:
+                self.fail("four games in a row began with the apple on the way to the wall")
+            time.sleep(1.1)
+            self.Empezar()
+
     def tearDown(self):
         self.assertEqual(self.motor.Rehusados(), [],
                          "the page's security policy refused part of the page")

@@ -54,6 +54,7 @@ class Motor:
         opciones.add_argument("--automation")
         self.navegador = webdriver.WebKitGTK(executable_path=driver, options=opciones)
         self.marco = None
+        self.previos = [sonda.SONDA]
 
     def Cerrar(self):
         self.navegador.quit()
@@ -88,7 +89,11 @@ class Motor:
         return self.navegador.execute_async_script(cuerpo, *argumentos)
 
     def Previos(self):
-        return [sonda.SONDA]
+        return self.previos
+
+    # From the suite's server, which puts the scripts first in the page (pagina.Previos).
+    def Antes(self, guion):
+        self.previos.append(guion)
 
     def Tecla(self, nombre):
         ActionChains(self.navegador).send_keys(chromium.TECLAS.get(nombre, nombre)).perform()
