@@ -19,14 +19,6 @@ return {anchoPagina: d.scrollWidth, altoPagina: d.scrollHeight,
         ayuda: document.getElementById('ayuda').textContent};
 """
 
-# What covers each corner of the board, a pixel inside it, and its middle.
-ENCIMA = """
-const r = document.getElementById('canvas').getBoundingClientRect();
-return [[r.left + 1, r.top + 1], [r.right - 1, r.top + 1], [r.left + 1, r.bottom - 1],
-        [r.right - 1, r.bottom - 1], [r.left + r.width / 2, r.top + r.height / 2]].map(
-  p => { const e = document.elementFromPoint(p[0], p[1]); return e ? e.id || e.tagName : 'nothing'; });
-"""
-
 # name: (width, height, device pixels to a CSS pixel, by touch)
 PANTALLAS = {
     "a small phone": (320, 568, 2, True),
@@ -65,7 +57,7 @@ class Ajuste(Movil):
                              "screen, so it scrolls sideways" % (en, m["anchoPagina"]))
         self.assertLessEqual(m["altoPagina"], alto, "%s the page is %d high, taller than the "
                              "screen, so it scrolls" % (en, m["altoPagina"]))
-        encima = self.navegador.execute_script(ENCIMA)
+        encima = self.Guion(pagina.ENCIMA)
         self.assertEqual(encima, ["canvas"] * 5, "%s part of the board is hidden (its corners and "
                          "middle show %s)" % (en, encima))
         if tactil:

@@ -35,14 +35,6 @@ const d = document.documentElement;
 return {ancho: innerWidth, alto: innerHeight, anchoPagina: d.scrollWidth, altoPagina: d.scrollHeight};
 """
 
-# What covers each corner of the board, a pixel inside it, and its middle.
-ENCIMA = """
-const r = document.getElementById('canvas').getBoundingClientRect();
-return [[r.left + 1, r.top + 1], [r.right - 1, r.top + 1], [r.left + 1, r.bottom - 1],
-        [r.right - 1, r.bottom - 1], [r.left + r.width / 2, r.top + r.height / 2]].map(
-  p => { const e = document.elementFromPoint(p[0], p[1]); return e ? e.id || e.tagName : 'nothing'; });
-"""
-
 AJENO = """
 const s = document.createElement('script');
 s.textContent = 'window.VormaAjeno = 1';
@@ -106,7 +98,7 @@ class Pantallas:
                                msg="%s the board is not 4:3: %g x %g" % (en, caja["ancho"], caja["alto"]))
         self.assertLessEqual(m["anchoPagina"], m["ancho"], "%s the page scrolls sideways" % en)
         self.assertLessEqual(m["altoPagina"], m["alto"], "%s the page scrolls" % en)
-        encima = self.Guion(ENCIMA)
+        encima = self.Guion(pagina.ENCIMA)
         self.assertEqual(encima, ["canvas"] * 5, "%s part of the board is hidden (its corners and "
                          "middle show %s)" % (en, encima))
         t = self.Mirar()

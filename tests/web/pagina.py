@@ -104,6 +104,14 @@ new MutationObserver(function () {
 # The letter of the middle of every cell, as the game drew it.
 LETRAS_LIENZO = LECTOR + "return VormaCeldas(Todas, false);"
 
+# What covers each corner of the board, a pixel inside it, and its middle.
+ENCIMA = """
+const r = document.getElementById('canvas').getBoundingClientRect();
+return [[r.left + 1, r.top + 1], [r.right - 1, r.top + 1], [r.left + 1, r.bottom - 1],
+        [r.right - 1, r.bottom - 1], [r.left + r.width / 2, r.top + r.height / 2]].map(
+  p => { const e = document.elementFromPoint(p[0], p[1]); return e ? e.id || e.tagName : 'nothing'; });
+"""
+
 CAJA = """
 const r = document.getElementById(arguments[0]).getBoundingClientRect();
 return {x: r.left, y: r.top, ancho: r.width, alto: r.height};

@@ -63,6 +63,14 @@ def Arrastrar(navegador, puntos):
     Toque("touchEnd", None)
 
 
+def Clic(navegador, x, y):
+    """A mouse's click at X, Y of the page, by the driver's pointer actions."""
+    acciones = ActionBuilder(navegador)
+    acciones.pointer_action.move_to_location(round(x), round(y))
+    acciones.pointer_action.click()
+    acciones.perform()
+
+
 class Motor:
     DEDO = "a finger"
 
@@ -93,10 +101,7 @@ class Motor:
         ActionChains(self.navegador).send_keys(TECLAS.get(nombre, nombre)).perform()
 
     def Clic(self, x, y):
-        acciones = ActionBuilder(self.navegador)
-        acciones.pointer_action.move_to_location(round(x), round(y))
-        acciones.pointer_action.click()
-        acciones.perform()
+        Clic(self.navegador, x, y)
 
     def Pantalla(self, ancho, alto, escala, tactil):
         Emular(self.navegador, ancho, alto, escala, tactil)

@@ -99,10 +99,7 @@ class Motor:
         ActionChains(self.navegador).send_keys(chromium.TECLAS.get(nombre, nombre)).perform()
 
     def Clic(self, x, y):
-        acciones = ActionBuilder(self.navegador)
-        acciones.pointer_action.move_to_location(round(x), round(y))
-        acciones.pointer_action.click()
-        acciones.perform()
+        chromium.Clic(self.navegador, x, y)
 
     def Pantalla(self, ancho, alto, escala, tactil):
         self.marco = (ancho, alto) if ancho < ANCHO_MINIMO else None
