@@ -11,6 +11,17 @@ import time
 import pagina
 from pagina import COLUMNAS, ESPERA, FILAS, INICIO, Fila, Primero
 
+# For a page opened as a file, the game's WebAssembly compiled three seconds late.
+LENTO = """
+if (location.protocol === 'file:')
+  for (const nombre of ['instantiate', 'instantiateStreaming']) {
+    const original = WebAssembly[nombre];
+    WebAssembly[nombre] = function () {
+      return new Promise(listo => setTimeout(listo, 3000)).then(() => original.apply(WebAssembly, arguments));
+    };
+  }
+"""
+
 # Whether an element is shown, and its text.
 VISIBLE = """
 const e = document.getElementById(arguments[0]);
@@ -110,6 +121,10 @@ class Fin(pagina.Pagina):
         self.assertEqual(t.titulo, "Vorma -- Puntos: 0")
 
     def test_a_page_opened_as_a_file_says_it_has_to_be_served_or_plays(self):
+        if self.MOTOR.DESDE_ARCHIVO:
+            # As on a slow phone: a game that takes long to start is no reason to say it
+            # cannot run.
+            self.motor.Antes(LENTO)
         self.motor.Ir("file://" + os.path.abspath(os.path.join(self.Carpeta(), "vorma.html")))
         if self.MOTOR.DESDE_ARCHIVO:
             t = self.EsperarA(lambda t: t.titulo == "Vorma -- Puntos: 0", 20, "%s runs the game "
