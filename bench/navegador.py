@@ -1,7 +1,7 @@
 #!/usr/bin/env python3
 """navegador.py -- what the web build costs: bytes sent, time to the first frame, the frame
 period, and the CPU share of the browser while the game stands still, next to the bare page;
-then the first frame, the frame period and the delay from a swipe to the turn it makes on a
+the first frame in Chromium, Firefox and WebKit on a desktop; then the first frame, the frame period and the delay from a swipe to the turn it makes on a
 mid-range phone's profile (the CPU four times slower, 1.6 Mbit/s with 150 ms round trips).
 
     python3 bench/navegador.py [FOLDER] [SECONDS_PER_RUN] [ROUNDS]
@@ -20,7 +20,8 @@ from selenium.webdriver.common.action_chains import ActionChains
 from selenium.webdriver.common.keys import Keys
 
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "tests", "web"))
-import navegador_test as pagina  # noqa: E402
+import pagina  # noqa: E402
+from motores import chromium, firefox, webkit  # noqa: E402
 from esperar import Esperar  # noqa: E402
 from servir import Servir  # noqa: E402
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "web", "auditoria"))
@@ -245,7 +246,7 @@ def Telefonear(servidores):
     """Every figure of the phone's profile, from a browser of its own, for each way of
     serving the folder."""
     cifras = {}
-    navegador, perfil = pagina.Navegador()
+    navegador, perfil = chromium.Navegador()
     try:
         Telefono(navegador)
         for nombre, servidor in servidores.items():
@@ -263,6 +264,32 @@ def Telefonear(servidores):
     return cifras
 
 
+def Motores(carpeta, veces):
+    """The time to the first frame on a desktop's screen in each engine, read the same way in
+    all three: the first visit's, then the median of the visits after it, from the page's kept
+    files."""
+    cifras = {}
+    for motor in (chromium, firefox, webkit):
+        m = motor.Motor()
+        servidor, origen = Servir(carpeta, type("Previos", (pagina.Previos,), {"motor": m}))
+        try:
+            m.Antes(PRIMER_FOTOGRAMA)
+            m.Pantalla(1366, 768, 1, False)
+            tiempos = []
+            for _ in range(veces):
+                m.Ir("about:blank")
+                m.Ir(origen + "/vorma.html")
+                tiempos.append(Esperar(lambda: m.Guion("return window.VormaPrimero"),
+                                       lambda t: t is not None, 60,
+                                       "the first frame in %s never came" % motor.NOMBRE))
+        finally:
+            m.Cerrar()
+            servidor.shutdown()
+            servidor.server_close()
+        cifras[motor.NOMBRE] = tiempos
+    return cifras
+
+
 def Mediana(valores, formato):
     """The median and the range of the runs, each written with the format."""
     return "%s (%s–%s)" % tuple(formato % v for v in (statistics.median(valores), min(valores),
@@ -276,7 +303,7 @@ def main():
     rondas = int(argumentos[2]) if len(argumentos) > 2 else 3
     servidores = {"as built": Servir(carpeta)[0], "gzipped": auditar.Servir(carpeta)}
     origen = "http://127.0.0.1:%d" % servidores["as built"].server_address[1]
-    navegador, perfil = pagina.Navegador()
+    navegador, perfil = chromium.Navegador()
     try:
         navegador.execute_cdp_cmd("Page.addScriptToEvaluateOnNewDocument",
                                   {"source": PRIMER_FOTOGRAMA})
@@ -289,6 +316,7 @@ def main():
     finally:
         navegador.quit()
         shutil.rmtree(perfil, ignore_errors=True)
+    motores = Motores(carpeta, 7)
     try:
         telefono = Telefonear(servidores)
     finally:
@@ -311,6 +339,10 @@ def main():
           % (juego, desnudo, juego / desnudo))
     print("  rounds: game %s, bare %s" % ([round(c, 2) for c in cuotas["vorma"]],
                                           [round(c, 2) for c in cuotas["vorma_desnudo"]]))
+    print()
+    print("time to the first frame on a 1366 x 768 desktop, by engine (first visit; later visits):")
+    for nombre, tiempos in motores.items():
+        print("  %s: %.0f ms; %s" % (nombre, tiempos[0], Mediana(tiempos[1:], "%.0f ms")))
     print()
     print("On the phone's profile (CPU x%d, %.1f Mbit/s, %d ms round trips), medians and ranges:"
           % (TELEFONO_CPU, TELEFONO_RED["downloadThroughput"] * 8 / 1e6, TELEFONO_RED["latency"]))

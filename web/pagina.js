@@ -220,21 +220,28 @@ function Fallo(texto) {
   Terminar();
   Mostrar("fallo", texto);
 }
+function SinServidor() {
+  Fallo("Vorma has to be served to run: open it from a web server, for instance " +
+    "python3 -m http.server in its folder, not as a file.");
+}
+// A page opened as a file that fails before the game starts fails for that: WebKit's fetch of
+// the WebAssembly rejects ("Load failed") where Chromium's says nothing.
 function Parada(motivo) {
+  if (location.protocol === "file:" && !Arrancado) {
+    SinServidor();
+    return;
+  }
   Fallo("Vorma stopped and cannot go on in this browser (" + motivo + "). Reloading the " +
     "page starts it again.");
 }
 // A game that could not even be fetched fails in a promise of its loader.
 window.addEventListener("unhandledrejection", function (e) { Parada(String(e.reason)); });
-// Browsers will not fetch the game's WebAssembly for a page opened as a file, and say so
-// only on their console.
+// Chromium and WebKit will not fetch the game's WebAssembly for a page opened as a file, and
+// Chromium says so only on its console; Firefox will, and plays it. So the page asks for it
+// itself rather than guess from how long the game takes to start.
 var Arrancado = false;
 if (location.protocol === "file:")
-  setTimeout(function () {
-    if (!Arrancado)
-      Fallo("Vorma has to be served to run: open it from a web server, for instance " +
-        "python3 -m http.server in its folder, not as a file.");
-  }, 2000);
+  fetch(location.pathname.split("/").pop().replace(/\.html$/, ".wasm")).catch(SinServidor);
 
 // After one visit the browser keeps the page's files, so that the game starts with the network
 // off. A new build waits until this page has all it needs of the one it runs, then takes over:

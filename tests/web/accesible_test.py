@@ -12,6 +12,7 @@ from selenium.webdriver.common.by import By
 from selenium.webdriver.common.keys import Keys
 
 import dispositivo
+import pagina
 from dispositivo import INICIO, Movil
 
 # Every text the score's live region is given, from now on.
@@ -29,6 +30,7 @@ class Lector(Movil):
         lienzo = self.navegador.find_element(By.ID, "canvas")
         self.assertTrue(lienzo.accessible_name, "the board has no text label")
         self.assertEqual(lienzo.aria_role, "image", "the board should be an image to a screen reader")
+        self.Despejar()
         vivo = self.navegador.execute_script(ANOTAR_PUNTOS)
         self.assertEqual(vivo, {"vivo": "polite", "texto": "Score: 0"},
                          "a polite live region should tell the score: %s" % vivo)
@@ -66,4 +68,4 @@ class Teclado(Movil):
 
 
 if __name__ == "__main__":
-    dispositivo.Principal()
+    pagina.Principal()

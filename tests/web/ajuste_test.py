@@ -6,40 +6,17 @@ the whole board inside the window, 4:3, sharp, nothing covering it and nothing t
 """
 
 import dispositivo
+import pagina
 from dispositivo import Movil
 
-import navegador_test as base
 
-COLORES = {(0, 0, 0), (255, 255, 255), (0, 255, 0)}
-
-# The colour of the middle of every cell, as the game drew it.
-COLORES_LIENZO = """
-const lienzo = document.getElementById('canvas');
-const d = lienzo.getContext('2d').getImageData(0, 0, lienzo.width, lienzo.height).data;
-const filas = [];
-for (let f = 0; f < %(filas)d; f++) {
-  const fila = [];
-  for (let c = 0; c < %(columnas)d; c++) {
-    const i = 4 * ((f * %(lado)d + %(mitad)d) * lienzo.width + c * %(lado)d + %(mitad)d);
-    fila.push([d[i], d[i + 1], d[i + 2]]);
-  }
-  filas.push(fila);
-}
-return filas;
-""" % {"filas": base.FILAS, "columnas": base.COLUMNAS, "lado": base.LADO, "mitad": base.LADO // 2}
+# The game's colours as the canvas reader's letters.
+LETRAS = {(0, 0, 0): "n", (255, 255, 255): "b", (0, 255, 0): "v"}
 
 MEDIDAS = """
 const d = document.documentElement;
 return {anchoPagina: d.scrollWidth, altoPagina: d.scrollHeight,
         ayuda: document.getElementById('ayuda').textContent};
-"""
-
-# What covers each corner of the board, a pixel inside it, and its middle.
-ENCIMA = """
-const r = document.getElementById('canvas').getBoundingClientRect();
-return [[r.left + 1, r.top + 1], [r.right - 1, r.top + 1], [r.left + 1, r.bottom - 1],
-        [r.right - 1, r.bottom - 1], [r.left + r.width / 2, r.top + r.height / 2]].map(
-  p => { const e = document.elementFromPoint(p[0], p[1]); return e ? e.id || e.tagName : 'nothing'; });
 """
 
 # name: (width, height, device pixels to a CSS pixel, by touch)
@@ -55,7 +32,7 @@ PANTALLAS = {
 class Ajuste(Movil):
     def Probar(self, nombre, ancho, alto, escala, tactil):
         dispositivo.Emular(self.navegador, ancho, alto, escala, tactil)
-        base.Pagina.setUp(self)
+        self.Empezar()
         en = "on %s (%d x %d)" % (nombre, ancho, alto)
         m = self.navegador.execute_script(MEDIDAS)
         caja = self.Caja("canvas")
@@ -80,7 +57,7 @@ class Ajuste(Movil):
                              "screen, so it scrolls sideways" % (en, m["anchoPagina"]))
         self.assertLessEqual(m["altoPagina"], alto, "%s the page is %d high, taller than the "
                              "screen, so it scrolls" % (en, m["altoPagina"]))
-        encima = self.navegador.execute_script(ENCIMA)
+        encima = self.Guion(pagina.ENCIMA)
         self.assertEqual(encima, ["canvas"] * 5, "%s part of the board is hidden (its corners and "
                          "middle show %s)" % (en, encima))
         if tactil:
@@ -112,18 +89,18 @@ class Ajuste(Movil):
     def Tablero(self, en, caja):
         """The board on the screen: the canvas's cells, in their own colours and nothing between."""
         t = self.Mirar()
-        self.assertEqual(t.Donde("b"), [base.INICIO], "%s one white cell in the middle:%s" % (en, t))
+        self.assertEqual(t.Donde("b"), [pagina.INICIO], "%s one white cell in the middle:%s" % (en, t))
         self.assertEqual(t.Contar("v"), 1, "%s one apple:%s" % (en, t))
         imagen = dispositivo.Pantalla(self.navegador, caja)
-        ajenos = [c for n, c in imagen.getcolors(1 << 24) if c not in COLORES]
+        ajenos = [c for n, c in imagen.getcolors(1 << 24) if c not in LETRAS]
         if ajenos:
             self.fail("%s the board is blurred: the screen shows %d colours that are not the "
                       "game's, such as %s" % (en, len(ajenos), ajenos[:3]))
         ancho, alto = imagen.size
-        visto = [[list(imagen.getpixel((int((c + 0.5) * ancho / base.COLUMNAS),
-                                        int((f + 0.5) * alto / base.FILAS))))
-                  for c in range(base.COLUMNAS)] for f in range(base.FILAS)]
-        if visto != self.navegador.execute_script(COLORES_LIENZO):
+        visto = ["".join(LETRAS.get(imagen.getpixel((int((c + 0.5) * ancho / pagina.COLUMNAS),
+                                                     int((f + 0.5) * alto / pagina.FILAS))), "?")
+                         for c in range(pagina.COLUMNAS)) for f in range(pagina.FILAS)]
+        if visto != self.Guion(pagina.LETRAS_LIENZO):
             self.fail("%s the screen does not show the board the game drew" % en)
         # The serpent's cell, as the screen shows it: a square.
         caja = imagen.point(lambda v: 255 if v == 255 else 0).convert("L").point(
@@ -152,4 +129,4 @@ class Ajuste(Movil):
 
 
 if __name__ == "__main__":
-    dispositivo.Principal()
+    pagina.Principal()

@@ -8,21 +8,15 @@ cases every way of pressing must pass.
 
 import base64
 import io
-import sys
 import time
-import unittest
 
 from PIL import Image
-from selenium.webdriver.common.keys import Keys
 
-import navegador_test as base
+import pagina
+from motores import chromium
+from pagina import INICIO
 
-INICIO = base.INICIO
-FLECHAS = {Keys.ARROW_UP: "ArrowUp", Keys.ARROW_DOWN: "ArrowDown", Keys.ARROW_LEFT: "ArrowLeft",
-           Keys.ARROW_RIGHT: "ArrowRight"}
 CODIGOS = {"ArrowLeft": 37, "ArrowUp": 38, "ArrowRight": 39, "ArrowDown": 40}
-# Which way each arrow moves the head, in cells.
-PASOS = {"ArrowUp": (0, -1), "ArrowDown": (0, 1), "ArrowLeft": (-1, 0), "ArrowRight": (1, 0)}
 NOMBRES = {"ArrowUp": "up", "ArrowDown": "down", "ArrowLeft": "left", "ArrowRight": "right"}
 
 # Every key event that reaches the document, from before the page's own script runs.
@@ -33,38 +27,8 @@ for (const tipo of ['keydown', 'keyup'])
     VormaTeclas.push(tipo + ' ' + e.key + ' ' + e.keyCode);
   }, true);
 """
-
-# The white cells of each frame, read at the middle of every cell as soon as the frame is drawn
-# (the game sets the caption in every frame; see navegador_test.py).
-GRABAR_CABEZAS = """
-const lienzo = document.getElementById('canvas');
-const ctx = lienzo.getContext('2d');
-const grabados = window.VormaCabezas = [];
-new MutationObserver(function () {
-  const d = ctx.getImageData(0, 0, lienzo.width, lienzo.height).data;
-  const blancas = [];
-  for (let f = 0; f < %(filas)d; f++)
-    for (let c = 0; c < %(columnas)d; c++) {
-      const i = 4 * ((f * %(lado)d + %(mitad)d) * lienzo.width + c * %(lado)d + %(mitad)d);
-      if (d[i] === 255 && d[i + 1] === 255 && d[i + 2] === 255)
-        blancas.push([c, f]);
-    }
-  grabados.push(blancas);
-}).observe(document.querySelector('title'), {childList: true, characterData: true, subtree: true});
-""" % {"filas": base.FILAS, "columnas": base.COLUMNAS, "lado": base.LADO, "mitad": base.LADO // 2}
-
-CAJA = """
-const r = document.getElementById(arguments[0]).getBoundingClientRect();
-return {x: r.left, y: r.top, ancho: r.width, alto: r.height};
-"""
-
-
-def Emular(navegador, ancho, alto, escala, tactil):
-    """A screen of ANCHO x ALTO CSS pixels, ESCALA device pixels to one, by touch or not."""
-    navegador.execute_cdp_cmd("Emulation.setDeviceMetricsOverride", {
-        "width": ancho, "height": alto, "deviceScaleFactor": escala, "mobile": tactil})
-    navegador.execute_cdp_cmd("Emulation.setTouchEmulationEnabled",
-                              {"enabled": tactil, "maxTouchPoints": 5})
+Emular = chromium.Emular
+Arrastrar = chromium.Arrastrar
 
 
 def Centro(caja):
@@ -75,21 +39,8 @@ def Tocar(navegador, punto):
     Arrastrar(navegador, [punto])
 
 
-def Arrastrar(navegador, puntos):
-    """One finger down on the first point, through the others, and up."""
-    def Toque(tipo, punto):
-        navegador.execute_cdp_cmd("Input.dispatchTouchEvent", {
-            "type": tipo, "touchPoints": [{"x": punto[0], "y": punto[1]}] if punto else []})
-    Toque("touchStart", puntos[0])
-    for punto in puntos[1:]:
-        Toque("touchMove", punto)
-    Toque("touchEnd", None)
-
-
-def Deslizar(navegador, desde, flecha, largo=60, pasos=6):
-    dx, dy = PASOS[flecha]
-    Arrastrar(navegador, [(desde[0] + dx * largo * i / pasos, desde[1] + dy * largo * i / pasos)
-                          for i in range(pasos + 1)])
+def Deslizar(navegador, desde, flecha):
+    Arrastrar(navegador, pagina.Trazo(desde, flecha))
 
 
 def Pantalla(navegador, caja):
@@ -102,7 +53,7 @@ def Pantalla(navegador, caja):
         caja["x"] + 1, caja["y"] + 1, caja["x"] + caja["ancho"] - 1, caja["y"] + caja["alto"] - 1)))
 
 
-class Movil(base.Pagina):
+class Movil(pagina.Pagina):
     """The game on an emulated screen; every key event the page hands the game is noted."""
     PANTALLA = (390, 844, 3, True)
     # A failure says what a player would see, and the messages carry the values themselves.
@@ -114,24 +65,14 @@ class Movil(base.Pagina):
         cls.navegador.execute_cdp_cmd("Page.addScriptToEvaluateOnNewDocument",
                                       {"source": ANOTAR_TECLAS})
 
-    def setUp(self):
-        Emular(self.navegador, *self.PANTALLA)
-        super().setUp()
-
-    def Caja(self, id):
-        return self.navegador.execute_script(CAJA, id)
-
     def Teclas(self):
         return self.navegador.execute_script("return VormaTeclas")
 
-    def Cabezas(self):
-        return self.navegador.execute_script("return VormaCabezas")
-
-    def Grabar(self):
-        self.navegador.execute_script(GRABAR_CABEZAS)
+    def Grabar(self, todo=True):
+        super().Grabar(todo)
 
     def Comer(self, apretar, segundos=45):
-        return super().Comer(lambda tecla: apretar(FLECHAS[tecla]), segundos)
+        return super().Comer(apretar, segundos)
 
 
 class Maneras:
@@ -206,9 +147,3 @@ class Maneras:
         t = self.Comer(self.Apretar)
         self.assertEqual(t.titulo, "Vorma -- Puntos: 10",
                          "steering onto the apple by %s should score 10:" % self.Como(None) + str(t))
-
-def Principal():
-    """Runs the suite of the file that calls it, on the folder named first on the command line."""
-    if len(sys.argv) > 1 and not sys.argv[1].startswith("-"):
-        base.CARPETA = sys.argv.pop(1)
-    unittest.main(module="__main__", verbosity=2)

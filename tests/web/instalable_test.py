@@ -13,7 +13,7 @@ import urllib.request
 
 from PIL import Image
 
-import dispositivo
+import pagina
 from dispositivo import Movil
 
 ICONO = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..", "packaging", "icons",
@@ -64,4 +64,4 @@ class Instalable(Movil):
 
 
 if __name__ == "__main__":
-    dispositivo.Principal()
+    pagina.Principal()

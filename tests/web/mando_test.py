@@ -7,7 +7,7 @@ the page loads, steers by its d-pad and its left stick, and may come and go mid-
 
 import time
 
-import dispositivo
+import pagina
 from dispositivo import INICIO, Maneras, Movil, NOMBRES
 
 # The browser's gamepads, as the test sets them: none until a test connects one.
@@ -141,4 +141,4 @@ class PorPalanca(Maneras, Mando):
 
 
 if __name__ == "__main__":
-    dispositivo.Principal()
+    pagina.Principal()

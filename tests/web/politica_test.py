@@ -7,7 +7,7 @@ an inline script or a script from elsewhere, is refused, while the game itself r
 Every suite fails on anything the policy refuses of the page itself (navegador_test.py).
 """
 
-import dispositivo
+import pagina
 from dispositivo import Movil
 
 # Tries an inline script and one from another place; the refusals the page was told of.
@@ -38,4 +38,4 @@ class Politica(Movil):
 
 
 if __name__ == "__main__":
-    dispositivo.Principal()
+    pagina.Principal()

@@ -8,32 +8,24 @@ FOLDER is a web build (build-web by default); PICTURE is docs/vorma-movil.png by
 """
 
 import base64
-import functools
-import http.server
 import shutil
 import sys
-import threading
 import time
 
 import dispositivo
-import navegador_test as base
-
-
-class Callado(http.server.SimpleHTTPRequestHandler):
-    def log_message(self, *args):
-        pass
+import pagina
+from motores import chromium
+from servir import Servir
 
 
 def Retrato(carpeta, destino):
-    servidor = http.server.ThreadingHTTPServer(("127.0.0.1", 0),
-                                               functools.partial(Callado, directory=carpeta))
-    threading.Thread(target=servidor.serve_forever, daemon=True).start()
-    navegador, perfil = base.Navegador()
+    servidor, origen = Servir(carpeta)
+    navegador, perfil = chromium.Navegador()
     try:
         dispositivo.Emular(navegador, 390, 844, 2, True)
-        navegador.get("http://127.0.0.1:%d/vorma.html" % servidor.server_address[1])
+        navegador.get(origen + "/vorma.html")
         time.sleep(2)
-        centro = dispositivo.Centro(navegador.execute_script(dispositivo.CAJA, "canvas"))
+        centro = dispositivo.Centro(navegador.execute_script(pagina.CAJA, "canvas"))
         for flecha, pausa in (("ArrowRight", 0.5), ("ArrowUp", 0.35), ("ArrowLeft", 0.1)):
             dispositivo.Deslizar(navegador, centro, flecha)
             time.sleep(pausa)

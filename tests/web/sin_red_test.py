@@ -13,12 +13,12 @@ import shutil
 import subprocess
 import tempfile
 import threading
+import time
 
 
-import dispositivo
-from dispositivo import INICIO, Movil
+import pagina
+from pagina import INICIO
 
-import navegador_test as base
 
 FUENTES = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..")
 
@@ -38,40 +38,43 @@ const listo = arguments[arguments.length - 1];
 caches.match(arguments[0]).then(r => r ? r.text() : '').then(listo, e => listo(String(e)));
 """
 MARCA = '<meta name="vorma-obra" content="2">'
+OBRA = "return !!document.querySelector('meta[name=\"vorma-obra\"]')"
 
 
-class SinRed(Movil):
+class SinRed(pagina.Pagina):
+    PANTALLA = (390, 844, 3, True)
+    TACTIL = True
+
+    @classmethod
+    def Carpeta(cls):
+        return cls.copia
+
     @classmethod
     def setUpClass(cls):
         cls.copia = tempfile.mkdtemp(prefix="vorma-web-")
-        for nombre in os.listdir(base.CARPETA):
-            if os.path.isfile(os.path.join(base.CARPETA, nombre)):
-                shutil.copy(os.path.join(base.CARPETA, nombre), cls.copia)
-        carpeta, base.CARPETA = base.CARPETA, cls.copia
-        try:
-            super().setUpClass()
-        finally:
-            base.CARPETA = carpeta
-        cls.navegador.set_script_timeout(10)
+        # Dated a minute back, as a build before the visit: the server's dates are whole
+        # seconds, and a browser that asks whether a file has changed since (Firefox asks for
+        # the worker) would be told it has not, of a file rebuilt within the same second.
+        antes = time.time() - 60
+        for nombre in os.listdir(cls.carpeta):
+            if os.path.isfile(os.path.join(cls.carpeta, nombre)):
+                shutil.copy(os.path.join(cls.carpeta, nombre), cls.copia)
+                os.utime(os.path.join(cls.copia, nombre), (antes, antes))
+        super().setUpClass()
 
     @classmethod
     def tearDownClass(cls):
         super().tearDownClass()
         shutil.rmtree(cls.copia, ignore_errors=True)
 
-    def Red(self, hay):
-        self.navegador.execute_cdp_cmd("Network.enable", {})
-        self.navegador.execute_cdp_cmd("Network.emulateNetworkConditions", {
-            "offline": not hay, "latency": 0, "downloadThroughput": -1, "uploadThroughput": -1})
-
     def Parar(self):
         """The network off and the server gone."""
-        self.Red(False)
+        self.motor.Red(False)
         self.servidor.shutdown()
         self.servidor.server_close()
 
     def Volver(self):
-        self.Red(True)
+        self.motor.Red(True)
         # On the same port, so that the page is at the same place.
         viejo = self.servidor
         type(self).servidor = http.server.ThreadingHTTPServer(viejo.server_address,
@@ -79,24 +82,21 @@ class SinRed(Movil):
         threading.Thread(target=self.servidor.serve_forever, daemon=True).start()
 
     def Guardados(self):
-        return dict(self.navegador.execute_async_script(GUARDADOS))
+        return dict(self.motor.GuionAsincrono(GUARDADOS))
 
     def Instalado(self):
         """Waits until the page has set itself up to play offline; the kept files by set."""
-        self.Esperar(lambda: self.navegador.execute_async_script(TRABAJADOR),
+        self.Esperar(lambda: self.motor.GuionAsincrono(TRABAJADOR),
                      lambda estado: estado == "activated", 20,
                      "after one visit the page should be kept for offline play, but its offline "
                      "worker is", 0.1)
         return self.Guardados()
 
     def Visitar(self, como):
-        self.navegador.get("about:blank")
-        self.navegador.get(self.origen + "/vorma.html")
-        try:
-            self.navegador.find_element("id", "canvas")
-        except Exception:
+        self.Cargar(self.origen + "/vorma.html")
+        if not self.Guion("return !!document.getElementById('canvas')"):
             self.fail("%s, the game did not load: the browser shows %r" % (
-                como, self.navegador.execute_script("return document.body.innerText")[:200]))
+                como, self.Guion("return document.body.innerText")[:200]))
         return self.EsperarA(lambda t: t.titulo.startswith("Vorma --"), 20,
                              "%s, the game should start" % como)
 
@@ -105,17 +105,20 @@ class UnaVisita(SinRed):
     def test_after_one_visit_the_game_starts_and_plays_with_the_network_off(self):
         guardados = self.Instalado()
         self.assertEqual(len(guardados), 1, "one set of kept files, not %s" % list(guardados))
-        cargados = self.navegador.execute_script(
+        cargados = self.Guion(
             "return [location.href].concat(performance.getEntriesByType('resource')"
             ".map(e => e.name))")
-        faltan = sorted(set(cargados) - set(*guardados.values()))
+        # Less the worker itself, which the browser keeps with its registration (WebKit lists
+        # it among the page's loads), and what a suite's server puts first in the page.
+        faltan = sorted(set(cargados) - set(*guardados.values()) - {
+            self.origen + "/trabajador.js", self.origen + pagina.Previos.DIRECCION})
         self.assertEqual(faltan, [], "files the page needs are not kept for offline play: %s" % faltan)
         self.Parar()
         try:
             t = self.Visitar("with the network off after one visit")
             self.assertEqual(t.Donde("b"), [INICIO], "the first board offline:" + str(t))
             self.assertEqual(t.Contar("v"), 1, "the first board offline:" + str(t))
-            dispositivo.Deslizar(self.navegador, dispositivo.Centro(self.Caja("canvas")), "ArrowRight")
+            self.Deslizar(self.Centro("canvas"), "ArrowRight")
             self.EsperarA(lambda t: t.Donde("b") and t.Donde("b")[0][0] > INICIO[0], 5,
                           "with the network off a swipe right should steer the serpent")
         finally:
@@ -146,20 +149,20 @@ class NuevaObra(SinRed):
         nuevos = self.Esperar(self.Guardados, lambda g: len(g) == 1 and g.keys() != viejos.keys(),
                               20, "on the next visit the new build should replace the kept one, "
                               "but the browser keeps", 0.2)
-        self.assertIn(MARCA, self.navegador.execute_async_script(GUARDADA, self.origen + "/vorma.html"),
+        self.assertIn(MARCA, self.motor.GuionAsincrono(GUARDADA, self.origen + "/vorma.html"),
                       "the new build's page should be the one kept: %s" % list(nuevos))
         self.Visitar("on the visit after that")
-        self.assertTrue(self.navegador.find_elements("css selector", 'meta[name="vorma-obra"]'),
+        self.assertTrue(self.Guion(OBRA),
                         "the page shown is still the old build's")
         self.Parar()
         try:
             t = self.Visitar("with the network off after a new build")
             self.assertEqual(t.Donde("b"), [INICIO], "the first board offline:" + str(t))
-            self.assertTrue(self.navegador.find_elements("css selector", 'meta[name="vorma-obra"]'),
+            self.assertTrue(self.Guion(OBRA),
                             "with the network off the page shown is the old build's")
         finally:
             self.Volver()
 
 
 if __name__ == "__main__":
-    dispositivo.Principal()
+    pagina.Principal()

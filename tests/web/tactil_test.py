@@ -12,6 +12,7 @@ from selenium.webdriver.common.by import By
 from selenium.webdriver.common.keys import Keys
 
 import dispositivo
+import pagina
 from dispositivo import INICIO, Deslizar, Maneras, Movil, NOMBRES, Tocar
 
 
@@ -79,4 +80,4 @@ class Fin(Movil):
 
 
 if __name__ == "__main__":
-    dispositivo.Principal()
+    pagina.Principal()

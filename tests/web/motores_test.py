@@ -1,0 +1,158 @@
+#!/usr/bin/env python3
+"""motores_test.py -- the page in Firefox and WebKit as in Chromium: the game by keys, opened from
+a file, offline after one visit and a new build, as the Chromium suites play them; and in all
+three engines the score in sight (#marcador, its text ending in the score's digits), the
+board's fit on a phone and a desktop, a swipe, and the security policy's refusals seen. Each engine's classes share one browser of it.
+
+    python3 tests/web/motores_test.py [FOLDER] [unittest options]
+"""
+
+import os
+import re
+
+import navegador_test
+import pagina
+import sin_red_test
+from motores import chromium, firefox, webkit
+from pagina import INICIO, TITULO
+
+ESCRITORIO = (1000, 800, 1, False)
+TELEFONO = (390, 844, 3, True)
+
+# The score shown beside the board: its text, its box, and what is seen at its middle.
+MARCADOR = """
+const m = document.getElementById('marcador');
+if (!m)
+  return null;
+const r = m.getBoundingClientRect();
+const e = document.elementFromPoint(r.left + r.width / 2, r.top + r.height / 2);
+return {texto: m.textContent, x: r.left, y: r.top, ancho: r.width, alto: r.height,
+        visto: !!e && (e === m || m.contains(e)), anchoVentana: innerWidth, altoVentana: innerHeight};
+"""
+
+MEDIDAS = """
+const d = document.documentElement;
+return {ancho: innerWidth, alto: innerHeight, anchoPagina: d.scrollWidth, altoPagina: d.scrollHeight};
+"""
+
+AJENO = """
+const s = document.createElement('script');
+s.textContent = 'window.VormaAjeno = 1';
+document.body.append(s);
+"""
+
+
+class Marcador:
+    PANTALLA = ESCRITORIO
+    TACTIL = True
+
+    def Puntos(self, en):
+        m = self.Guion(MARCADOR)
+        self.assertIsNotNone(m, "%s the page shows no score (no #marcador)" % en)
+        self.assertTrue(m["ancho"] > 0 and m["alto"] > 0 and m["visto"], "%s the score is not in "
+                        "sight: %s" % (en, m))
+        self.assertTrue(0 <= m["x"] and m["x"] + m["ancho"] <= m["anchoVentana"] and 0 <= m["y"]
+                        and m["y"] + m["alto"] <= m["altoVentana"],
+                        "%s the score is off the screen: %s" % (en, m))
+        return m["texto"]
+
+    def Lee(self, puntos, en):
+        self.Esperar(lambda: self.Puntos(en), lambda texto: re.search(r"(\d+)\s*$", texto)
+                     and int(re.search(r"(\d+)\s*$", texto).group(1)) == puntos, 2,
+                     "%s the score in sight should read %d" % (en, puntos), 0.02)
+
+    def test_the_score_is_in_sight_on_a_phone_and_a_desktop(self):
+        for nombre, pantalla in (("a phone", TELEFONO), ("a desktop", (1366, 768, 1, False))):
+            with self.subTest(nombre):
+                self.motor.Pantalla(*pantalla)
+                self.Empezar()
+                self.Lee(0, "on %s" % nombre)
+
+    def test_the_score_in_the_title_and_in_sight_is_10_after_an_apple_and_0_after_the_wall(self):
+        self.Lee(0, "at the start")
+        t = self.Comer(self.Pulsar, 45)
+        self.assertEqual(t.titulo, TITULO % 10, "steering onto the apple by keys:" + str(t))
+        self.Lee(10, "after an apple")
+        # Nothing steers it any more: on to a wall and a new game.
+        self.EsperarA(lambda t: t.titulo == TITULO % 0, 10, "the serpent should reach a wall")
+        self.Lee(0, "after the wall")
+
+
+class Pantallas:
+    PANTALLA = ESCRITORIO
+    TACTIL = True
+
+    def Probar(self, nombre, pantalla):
+        self.motor.Pantalla(*pantalla)
+        self.Empezar()
+        m = self.Guion(MEDIDAS)
+        en = "on %s (%d x %d)" % (nombre, m["ancho"], m["alto"])
+        caja = self.Caja("canvas")
+        izquierda, arriba = caja["x"], caja["y"]
+        derecha, abajo = izquierda + caja["ancho"], arriba + caja["alto"]
+        fuera = [pared for pared, afuera in (("left", izquierda < 0), ("right", derecha > m["ancho"]),
+                                              ("top", arriba < 0), ("bottom", abajo > m["alto"])) if afuera]
+        self.assertEqual(fuera, [], "%s the board's walls off the screen (x %g to %g, y %g to %g)"
+                         % (en, izquierda, derecha, arriba, abajo))
+        self.assertAlmostEqual(caja["ancho"] * 3, caja["alto"] * 4, delta=0.1,
+                               msg="%s the board is not 4:3: %g x %g" % (en, caja["ancho"], caja["alto"]))
+        self.assertLessEqual(m["anchoPagina"], m["ancho"], "%s the page scrolls sideways" % en)
+        self.assertLessEqual(m["altoPagina"], m["alto"], "%s the page scrolls" % en)
+        encima = self.Guion(pagina.ENCIMA)
+        self.assertEqual(encima, ["canvas"] * 5, "%s part of the board is hidden (its corners and "
+                         "middle show %s)" % (en, encima))
+        t = self.Mirar()
+        self.assertEqual(t.Donde("b"), [INICIO], "%s one white cell in the middle:%s" % (en, t))
+
+    def test_the_board_fits_a_phone_and_a_desktop(self):
+        for nombre, pantalla in (("a phone", TELEFONO), ("a desktop", (1366, 768, 1, False))):
+            with self.subTest(nombre):
+                self.Probar(nombre, pantalla)
+
+
+class Dedo:
+    PANTALLA = TELEFONO
+    TACTIL = True
+
+    def test_a_swipe_steers_right_and_then_up(self):
+        self.Deslizar(self.Centro("canvas"), "ArrowRight")
+        self.EsperarA(lambda t: t.Donde("b") and t.Donde("b")[0][0] > INICIO[0], 5,
+                      "a swipe right by %s should steer the serpent right" % self.motor.DEDO)
+        self.Deslizar(self.Centro("canvas"), "ArrowUp")
+        self.EsperarA(lambda t: t.Donde("b") and t.Donde("b")[0][1] < INICIO[1], 5,
+                      "a swipe up by %s should steer the serpent up" % self.motor.DEDO)
+
+
+class Politica:
+    PANTALLA = ESCRITORIO
+
+    def test_an_inline_script_is_refused_and_the_refusal_is_seen(self):
+        self.Guion(AJENO)
+        rehusados = self.Esperar(self.motor.Rehusados, bool, 5, "the suite should see the page's "
+                                 "policy refuse an inline script", 0.05)
+        self.assertEqual(self.Guion("return window.VormaAjeno || 0"), 0, "an inline script ran")
+        self.assertEqual(len(rehusados), 1, "one refusal: %s" % rehusados)
+
+
+# What the Chromium suites play, for the other engines; and what is new here, for all three.
+JUGADOS = (navegador_test.Partida, navegador_test.Fin, sin_red_test.UnaVisita,
+           sin_red_test.NuevaObra)
+NUEVOS = (Marcador, Pantallas, Dedo, Politica)
+
+# Without Puppeteer (scripts/check-web says why) Firefox's cases are left out.
+MOTORES = (chromium, webkit) if os.environ.get("VORMA_SIN_FIREFOX") else (chromium, firefox, webkit)
+for motor in MOTORES:
+    casos = [(caso, pagina.Pagina) for caso in NUEVOS]
+    if motor is not chromium:
+        casos += [(caso,) for caso in JUGADOS]
+    for bases in casos:
+        atributos = {"MOTOR": motor, "COMPARTIDO": True}
+        # The Chromium suites' cases on a desktop's screen: WebKit's phone is a frame in a page
+        # of the server's, which is gone when the network is.
+        if bases[0] in JUGADOS:
+            atributos["PANTALLA"] = ESCRITORIO
+        globals()[bases[0].__name__ + motor.NOMBRE] = type(bases[0].__name__ + motor.NOMBRE, bases,
+                                                           atributos)
+
+if __name__ == "__main__":
+    pagina.Principal()
