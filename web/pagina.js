@@ -1,5 +1,6 @@
 // pagina.js -- the page around the game: fits the board to the screen, turns swipes, the pad and
-// gamepads into arrow keys, tells the score to screen readers, keeps the page for offline play
+// gamepads into arrow keys, shows the score and tells it to screen readers, keeps the page for
+// offline play
 "use strict";
 
 // Tab moves between the page's buttons and Enter or Space presses one: SDL would swallow these
@@ -37,6 +38,7 @@ var Teclado = {
 
 var Lienzo = document.getElementById("canvas");
 var Cruz = document.getElementById("cruz");
+var Marcador = document.getElementById("marcador");
 // A phone or tablet: its help speaks of swipes, and it has the pad.
 var Tactil = matchMedia("(pointer: coarse)").matches;
 
@@ -48,17 +50,20 @@ function Mostrar(id, texto) {
   Ajustar();
 }
 
-// The largest board the window has room for, with the pad beside it or under it, whichever
-// leaves it larger. From 640 x 480 up it grows by whole times, so every pixel of the game is
-// a square of whole pixels; below, each cell is a whole number of the screen's own pixels.
+// The largest board the window has room for, under the score, with the pad beside it (the
+// score then above the pad) or under it, whichever leaves it larger. From 640 x 480 up it grows
+// by whole times, so every pixel of the game is a square of whole pixels; below, each cell is a
+// whole number of the screen's own pixels.
 function Ajustar() {
   var juego = document.getElementById("juego");
   var ancho = document.documentElement.clientWidth - 8;
   var pie = document.getElementById("pie").offsetHeight;
   var alto = document.documentElement.clientHeight - pie - 8;
+  var marcador = Marcador.offsetHeight + 12;
   var cruz = Cruz.hidden ? null : [Cruz.offsetWidth + 12, Cruz.offsetHeight + 12];
-  var debajo = Math.min(ancho / 640, (alto - (cruz ? cruz[1] : 0)) / 480);
-  var alLado = cruz ? Math.min((ancho - cruz[0]) / 640, alto / 480) : 0;
+  var debajo = Math.min(ancho / 640, (alto - marcador - (cruz ? cruz[1] : 0)) / 480);
+  var alLado = cruz && alto >= marcador + cruz[1] ?
+    Math.min((ancho - cruz[0]) / 640, alto / 480) : 0;
   var escala = Math.max(debajo, alLado);
   if (escala >= 1) {
     escala = Math.floor(escala);
@@ -183,12 +188,13 @@ if (navigator.getGamepads) {
   LeerMandos();
 }
 
-// The score, told to screen readers when it changes: the game sets the caption in every frame.
-var Puntos = document.getElementById("puntos");
+// The score in sight, from the caption the game sets in every frame: the observer runs as soon
+// as the frame's work is done, so the score is drawn with the frame. Screen readers are told
+// it politely, and only when it changes.
 new MutationObserver(function () {
   var cuenta = /Puntos: (\d+)/.exec(document.title);
-  if (cuenta && Puntos.textContent !== "Score: " + cuenta[1])
-    Puntos.textContent = "Score: " + cuenta[1];
+  if (cuenta && Marcador.textContent !== "Score: " + cuenta[1])
+    Marcador.textContent = "Score: " + cuenta[1];
 }).observe(document.querySelector("title"), {childList: true, characterData: true, subtree: true});
 
 // The arrows steer, so they never scroll the page, before, during or after a game.
