@@ -36,6 +36,22 @@ var Teclado = {
   }
 };
 
+// The game's WebAssembly, named in the page's head, is compiled while the runtime's script is
+// still on its way or being read, not once the runtime has been read and asks for it.
+var Obra = document.querySelector('link[rel="preload"][as="fetch"]');
+var Compilado = null;
+if (Obra && location.protocol !== "file:" && typeof WebAssembly === "object" &&
+    WebAssembly.compileStreaming) {
+  Obra = Obra.href;
+  // A server that does not call it application/wasm gets it compiled from its bytes instead.
+  Compilado = WebAssembly.compileStreaming(fetch(Obra, {credentials: "same-origin"})).catch(
+    function () {
+      return fetch(Obra, {credentials: "same-origin"}).then(function (respuesta) {
+        return respuesta.arrayBuffer();
+      }).then(WebAssembly.compile);
+    });
+}
+
 var Lienzo = document.getElementById("canvas");
 var Cruz = document.getElementById("cruz");
 var Marcador = document.getElementById("marcador");
@@ -180,13 +196,11 @@ function LeerMandos() {
   if (Leyendo)
     requestAnimationFrame(LeerMandos);
 }
-if (navigator.getGamepads) {
+if (navigator.getGamepads)
   window.addEventListener("gamepadconnected", function () {
     if (!Leyendo)
       LeerMandos();
   });
-  LeerMandos();
-}
 
 // The score in sight, from the caption the game sets in every frame: the observer runs as soon
 // as the frame's work is done, so the score is drawn with the frame. Screen readers are told
@@ -250,16 +264,18 @@ function Relevar() {
   if (Arrancado && Registro && Registro.waiting)
     Registro.waiting.postMessage("relevo");
 }
-if ("serviceWorker" in navigator && location.protocol !== "file:")
-  navigator.serviceWorker.register("trabajador.js").then(function (registro) {
-    Registro = registro;
-    registro.addEventListener("updatefound", function () {
-      registro.installing.addEventListener("statechange", Relevar);
+function Guardar() {
+  if ("serviceWorker" in navigator && location.protocol !== "file:")
+    navigator.serviceWorker.register("trabajador.js").then(function (registro) {
+      Registro = registro;
+      registro.addEventListener("updatefound", function () {
+        registro.installing.addEventListener("statechange", Relevar);
+      });
+      Relevar();
+    }, function (e) {
+      console.warn("Vorma will need the network again next time: " + e);
     });
-    Relevar();
-  }, function (e) {
-    console.warn("Vorma will need the network again next time: " + e);
-  });
+}
 
 var Module = {
   canvas: Lienzo,
@@ -271,12 +287,30 @@ var Module = {
     Mostrar("fin");
     document.getElementById("otra").focus();
   },
+  // What the game needs only once it runs waits for its first frame, which runs on from here
+  // to its first wait: a visit's first fetches and its first frame go first. A pad held from
+  // before is read then.
   onRuntimeInitialized: function () {
     Arrancado = true;
-    Relevar();
+    setTimeout(function () {
+      Guardar();
+      if (navigator.getGamepads)
+        LeerMandos();
+    });
   },
   onAbort: Parada
 };
+if (Compilado)
+  Module.instantiateWasm = function (importaciones, recibir) {
+    Compilado.then(function (modulo) {
+      return WebAssembly.instantiate(modulo, importaciones);
+    }).then(function (instancia) {
+      recibir(instancia);
+    }, function (e) {
+      Parada(String(e));
+    });
+    return {};
+  };
 
 if (Tactil) {
   Cruz.hidden = false;
