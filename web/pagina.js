@@ -320,5 +320,6 @@ if (Tactil) {
 document.documentElement.classList.add("jugando");
 window.addEventListener("resize", Ajustar);
 Ajustar();
+document.documentElement.classList.add("ajustada");
 if (typeof WebAssembly !== "object")
   Mostrar("fallo", "Vorma needs a browser with WebAssembly.");
