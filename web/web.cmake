@@ -27,7 +27,8 @@ target_link_options(vorma_web INTERFACE
 # fetches them as it reads the head rather than one after the other.
 function(vorma_pagina objetivo)
   set(VORMA_NOMBRE ${objetivo})
-  set(pagina ${CMAKE_CURRENT_BINARY_DIR}/${objetivo}.pagina.html)
+  # Out of the served folder: it is a template of Emscripten's, not a page.
+  set(pagina ${CMAKE_CURRENT_BINARY_DIR}/CMakeFiles/${objetivo}.pagina.html)
   configure_file(${VORMA_PAGINA} ${pagina} @ONLY)
   target_link_options(${objetivo} PRIVATE --shell-file ${pagina})
   set_property(TARGET ${objetivo} APPEND PROPERTY LINK_DEPENDS ${pagina} ${VORMA_SIN_DESCARGA})
