@@ -1,8 +1,9 @@
 #!/usr/bin/env python3
 """navegador.py -- what the web build costs: bytes sent, time to the first frame, the frame
 period, and the CPU share of the browser while the game stands still, next to the bare page;
-the first frame in Chromium, Firefox and WebKit on a desktop; then the first frame, the frame period and the delay from a swipe to the turn it makes on a
-mid-range phone's profile (the CPU four times slower, 1.6 Mbit/s with 150 ms round trips).
+the first frame in Chromium, Firefox and WebKit on a desktop; then the first frame, the frame
+period and the delay from a swipe to the turn it makes on a mid-range phone's profile (the CPU
+four times slower, 1.6 Mbit/s with 150 ms round trips), and where a later visit's time goes.
 
     python3 bench/navegador.py [FOLDER] [SECONDS_PER_RUN] [ROUNDS]
 
@@ -35,6 +36,8 @@ PROGRAMAS = ("vorma", "vorma_desnudo")
 TELEFONO_CPU = 4
 TELEFONO_RED = {"offline": False, "latency": 150, "downloadThroughput": 1.6e6 / 8,
                 "uploadThroughput": 750e3 / 8}
+# First and later visits of each page, each way of serving it.
+VISITAS = 12
 TELEFONO_PANTALLA = {"width": 390, "height": 844, "deviceScaleFactor": 3, "mobile": True}
 
 # Set before the page's own scripts run: when the caption first appears, the first frame has
@@ -47,6 +50,23 @@ new MutationObserver(function (cambios, observador) {
   }
 }).observe(document, {subtree: true, childList: true, characterData: true});
 """
+
+# When the new tab's document came to be, before anything of the page was read.
+DOCUMENTO = """
+window.VormaDocumento = performance.now();
+"""
+
+# Where a visit's time went, on the page's clock from the start of its navigation: its document
+# made, the last of its scripts and WebAssembly at hand, its HTML read, its first frame.
+ETAPAS = """
+const programa = arguments[0];
+const n = performance.getEntriesByType('navigation')[0];
+const llegados = performance.getEntriesByType('resource').filter(
+  e => ['pagina.js', programa + '.js', programa + '.wasm'].includes(e.name.split('/').pop()));
+return [VormaDocumento, Math.max(...llegados.map(e => e.responseEnd)), n.domInteractive,
+        VormaPrimero];
+"""
+NOMBRES_ETAPAS = ("document made", "files at hand", "HTML read", "first frame")
 
 # Every swipe's end and key press, on the page's clock, before the page itself sees it.
 ENTRADAS = """
@@ -153,7 +173,7 @@ def Telefono(navegador):
     cdp("Emulation.setCPUThrottlingRate", {"rate": TELEFONO_CPU})
     cdp("Emulation.setDeviceMetricsOverride", TELEFONO_PANTALLA)
     cdp("Emulation.setTouchEmulationEnabled", {"enabled": True, "maxTouchPoints": 5})
-    cdp("Page.addScriptToEvaluateOnNewDocument", {"source": PRIMER_FOTOGRAMA + ENTRADAS})
+    cdp("Page.addScriptToEvaluateOnNewDocument", {"source": DOCUMENTO + PRIMER_FOTOGRAMA + ENTRADAS})
 
 
 def Pestana(navegador):
@@ -171,9 +191,10 @@ def Pestana(navegador):
 
 def Visitas(navegador, origen, programa, veces):
     """The first frame on a first visit (nothing of the page kept) and on the visit after it,
-    from whatever the page keeps: the browser's cache, or a service worker's."""
+    from whatever the page keeps: the browser's cache, or a service worker's; and the stages
+    of each later visit."""
     url = origen + "/%s.html" % programa
-    primeras, despues = [], []
+    primeras, despues, etapas = [], [], []
     for _ in range(veces):
         Pestana(navegador)
         navegador.execute_cdp_cmd("Network.clearBrowserCache", {})
@@ -184,7 +205,8 @@ def Visitas(navegador, origen, programa, veces):
                 "the page's service worker to be active never came")
         Pestana(navegador)
         despues.append(Primero(navegador, url))
-    return primeras, despues
+        etapas.append(navegador.execute_script(ETAPAS, programa))
+    return primeras, despues, etapas
 
 
 def Deslizar(navegador, dx, dy):
@@ -252,7 +274,7 @@ def Telefonear(servidores):
         for nombre, servidor in servidores.items():
             origen = "http://127.0.0.1:%d" % servidor.server_address[1]
             for programa in PROGRAMAS:
-                cifras[nombre, programa] = Visitas(navegador, origen, programa, 5)
+                cifras[nombre, programa] = Visitas(navegador, origen, programa, VISITAS)
         origen = "http://127.0.0.1:%d" % next(iter(servidores.values())).server_address[1]
         for programa in PROGRAMAS:
             cifras["periodo", programa] = [Periodo(navegador, origen + "/%s.html" % programa)
@@ -359,6 +381,16 @@ def main():
     como = {True: "a swipe", False: "an arrow key (the page takes no swipe)"}
     print("| from %s to the turn's frame | %s | |" % (
         " or ".join(sorted({como[t] for _, t in giros})), Mediana([d for d, _ in giros], "%.0f ms")))
+    print()
+    print("A later visit's stages, from the start of its navigation (medians):")
+    print()
+    print("| served | page | %s |" % " | ".join(NOMBRES_ETAPAS))
+    print("|---|---|%s" % ("---|" * len(NOMBRES_ETAPAS)))
+    for servidor in servidores:
+        for programa in PROGRAMAS:
+            etapas = zip(*telefono[servidor, programa][2])
+            print("| %s | %s | %s |" % (servidor, programa, " | ".join(
+                "%.0f ms" % statistics.median(e) for e in etapas)))
 
 
 if __name__ == "__main__":

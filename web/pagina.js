@@ -1,5 +1,6 @@
 // pagina.js -- the page around the game: fits the board to the screen, turns swipes, the pad and
-// gamepads into arrow keys, tells the score to screen readers, keeps the page for offline play
+// gamepads into arrow keys, shows the score and tells it to screen readers, keeps the page for
+// offline play
 "use strict";
 
 // Tab moves between the page's buttons and Enter or Space presses one: SDL would swallow these
@@ -35,8 +36,25 @@ var Teclado = {
   }
 };
 
+// The game's WebAssembly, named in the page's head, is compiled while the runtime's script is
+// still on its way or being read, not once the runtime has been read and asks for it.
+var Obra = document.querySelector('link[rel="preload"][as="fetch"]');
+var Compilado = null;
+if (Obra && location.protocol !== "file:" && typeof WebAssembly === "object" &&
+    WebAssembly.compileStreaming) {
+  Obra = Obra.href;
+  // A server that does not call it application/wasm gets it compiled from its bytes instead.
+  Compilado = WebAssembly.compileStreaming(fetch(Obra, {credentials: "same-origin"})).catch(
+    function () {
+      return fetch(Obra, {credentials: "same-origin"}).then(function (respuesta) {
+        return respuesta.arrayBuffer();
+      }).then(WebAssembly.compile);
+    });
+}
+
 var Lienzo = document.getElementById("canvas");
 var Cruz = document.getElementById("cruz");
+var Marcador = document.getElementById("marcador");
 // A phone or tablet: its help speaks of swipes, and it has the pad.
 var Tactil = matchMedia("(pointer: coarse)").matches;
 
@@ -48,17 +66,20 @@ function Mostrar(id, texto) {
   Ajustar();
 }
 
-// The largest board the window has room for, with the pad beside it or under it, whichever
-// leaves it larger. From 640 x 480 up it grows by whole times, so every pixel of the game is
-// a square of whole pixels; below, each cell is a whole number of the screen's own pixels.
+// The largest board the window has room for, under the score, with the pad beside it (the
+// score then above the pad) or under it, whichever leaves it larger. From 640 x 480 up it grows
+// by whole times, so every pixel of the game is a square of whole pixels; below, each cell is a
+// whole number of the screen's own pixels.
 function Ajustar() {
   var juego = document.getElementById("juego");
   var ancho = document.documentElement.clientWidth - 8;
   var pie = document.getElementById("pie").offsetHeight;
   var alto = document.documentElement.clientHeight - pie - 8;
+  var marcador = Marcador.offsetHeight + 12;
   var cruz = Cruz.hidden ? null : [Cruz.offsetWidth + 12, Cruz.offsetHeight + 12];
-  var debajo = Math.min(ancho / 640, (alto - (cruz ? cruz[1] : 0)) / 480);
-  var alLado = cruz ? Math.min((ancho - cruz[0]) / 640, alto / 480) : 0;
+  var debajo = Math.min(ancho / 640, (alto - marcador - (cruz ? cruz[1] : 0)) / 480);
+  var alLado = cruz && alto >= marcador + cruz[1] ?
+    Math.min((ancho - cruz[0]) / 640, alto / 480) : 0;
   var escala = Math.max(debajo, alLado);
   if (escala >= 1) {
     escala = Math.floor(escala);
@@ -175,20 +196,19 @@ function LeerMandos() {
   if (Leyendo)
     requestAnimationFrame(LeerMandos);
 }
-if (navigator.getGamepads) {
+if (navigator.getGamepads)
   window.addEventListener("gamepadconnected", function () {
     if (!Leyendo)
       LeerMandos();
   });
-  LeerMandos();
-}
 
-// The score, told to screen readers when it changes: the game sets the caption in every frame.
-var Puntos = document.getElementById("puntos");
+// The score in sight, from the caption the game sets in every frame: the observer runs as soon
+// as the frame's work is done, so the score is drawn with the frame. Screen readers are told
+// it politely, and only when it changes.
 new MutationObserver(function () {
   var cuenta = /Puntos: (\d+)/.exec(document.title);
-  if (cuenta && Puntos.textContent !== "Score: " + cuenta[1])
-    Puntos.textContent = "Score: " + cuenta[1];
+  if (cuenta && Marcador.textContent !== "Score: " + cuenta[1])
+    Marcador.textContent = "Score: " + cuenta[1];
 }).observe(document.querySelector("title"), {childList: true, characterData: true, subtree: true});
 
 // The arrows steer, so they never scroll the page, before, during or after a game.
@@ -251,16 +271,18 @@ function Relevar() {
   if (Arrancado && Registro && Registro.waiting)
     Registro.waiting.postMessage("relevo");
 }
-if ("serviceWorker" in navigator && location.protocol !== "file:")
-  navigator.serviceWorker.register("trabajador.js").then(function (registro) {
-    Registro = registro;
-    registro.addEventListener("updatefound", function () {
-      registro.installing.addEventListener("statechange", Relevar);
+function Guardar() {
+  if ("serviceWorker" in navigator && location.protocol !== "file:")
+    navigator.serviceWorker.register("trabajador.js").then(function (registro) {
+      Registro = registro;
+      registro.addEventListener("updatefound", function () {
+        registro.installing.addEventListener("statechange", Relevar);
+      });
+      Relevar();
+    }, function (e) {
+      console.warn("Vorma will need the network again next time: " + e);
     });
-    Relevar();
-  }, function (e) {
-    console.warn("Vorma will need the network again next time: " + e);
-  });
+}
 
 var Module = {
   canvas: Lienzo,
@@ -272,12 +294,30 @@ var Module = {
     Mostrar("fin");
     document.getElementById("otra").focus();
   },
+  // What the game needs only once it runs waits for its first frame, which runs on from here
+  // to its first wait: a visit's first fetches and its first frame go first. A pad held from
+  // before is read then.
   onRuntimeInitialized: function () {
     Arrancado = true;
-    Relevar();
+    setTimeout(function () {
+      Guardar();
+      if (navigator.getGamepads)
+        LeerMandos();
+    });
   },
   onAbort: Parada
 };
+if (Compilado)
+  Module.instantiateWasm = function (importaciones, recibir) {
+    Compilado.then(function (modulo) {
+      return WebAssembly.instantiate(modulo, importaciones);
+    }).then(function (instancia) {
+      recibir(instancia);
+    }, function (e) {
+      Parada(String(e));
+    });
+    return {};
+  };
 
 if (Tactil) {
   Cruz.hidden = false;
@@ -287,5 +327,6 @@ if (Tactil) {
 document.documentElement.classList.add("jugando");
 window.addEventListener("resize", Ajustar);
 Ajustar();
+document.documentElement.classList.add("ajustada");
 if (typeof WebAssembly !== "object")
   Mostrar("fallo", "Vorma needs a browser with WebAssembly.");

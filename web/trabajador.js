@@ -15,6 +15,14 @@ self.addEventListener("install", function (e) {
       return new Request(f, {cache: "reload"});
     }));
   }));
+  // Where the browser can, it answers from the kept files itself, as the fetch handler below
+  // would, without starting this worker for every file of a visit.
+  if (e.addRoutes)
+    e.waitUntil(Promise.resolve().then(function () {
+      return e.addRoutes({condition: {requestMethod: "GET"}, source: {cacheName: Prefijo + Obra}});
+    }).catch(function (fallo) {
+      console.warn("Vorma's worker answers every file itself here: " + fallo);
+    }));
 });
 
 // A first build takes over at once; a later one when the page running the older build says it

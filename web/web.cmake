@@ -21,19 +21,28 @@ target_link_options(vorma_web INTERFACE
   -Oz
   -sFILESYSTEM=0
   -sMALLOC=emmalloc
-  --pre-js ${VORMA_SIN_DESCARGA}
-  --shell-file ${VORMA_PAGINA})
+  --pre-js ${VORMA_SIN_DESCARGA})
+
+# Each program's page names its own script and WebAssembly in its head, so that the browser
+# fetches them as it reads the head rather than one after the other.
+function(vorma_pagina objetivo)
+  set(VORMA_NOMBRE ${objetivo})
+  # Out of the served folder: it is a template of Emscripten's, not a page.
+  set(pagina ${CMAKE_CURRENT_BINARY_DIR}/CMakeFiles/${objetivo}.pagina.html)
+  configure_file(${VORMA_PAGINA} ${pagina} @ONLY)
+  target_link_options(${objetivo} PRIVATE --shell-file ${pagina})
+  set_property(TARGET ${objetivo} APPEND PROPERTY LINK_DEPENDS ${pagina} ${VORMA_SIN_DESCARGA})
+endfunction()
 
 add_executable(vorma app/main.cpp)
 target_link_libraries(vorma PRIVATE interfaz vorma_web vorma_opciones)
+vorma_pagina(vorma)
 include(${CMAKE_CURRENT_LIST_DIR}/pagina.cmake)
 
 # The bare program, to measure the page against: the same SDL calls at the same pace.
 add_executable(vorma_desnudo bench/desnudo.cpp)
 target_link_libraries(vorma_desnudo PRIVATE vorma_web vorma_opciones)
-
-set_property(TARGET vorma vorma_desnudo APPEND PROPERTY LINK_DEPENDS ${VORMA_PAGINA}
-  ${VORMA_SIN_DESCARGA})
+vorma_pagina(vorma_desnudo)
 
 # Closure takes the runtime's JavaScript from 73 KB to 31. Debian's closure-compiler (2013) is
 # too old for this emcc; scripts/web installs the release of emcc 3.1.6's time (January 2022),

@@ -1,9 +1,12 @@
 #!/usr/bin/env python3
 """ajuste_test.py -- the board fits every screen: phones held either way, a tablet and a laptop,
-the whole board inside the window, 4:3, sharp, nothing covering it and nothing that scrolls.
+the whole board inside the window, 4:3, sharp, nothing covering it and nothing that scrolls;
+and the score is in sight beside or above it, following the game.
 
     python3 tests/web/ajuste_test.py [FOLDER] [unittest options]
 """
+
+import re
 
 import dispositivo
 import pagina
@@ -18,6 +21,45 @@ const d = document.documentElement;
 return {anchoPagina: d.scrollWidth, altoPagina: d.scrollHeight,
         ayuda: document.getElementById('ayuda').textContent};
 """
+
+# Where the score is, what shows at the two ends and the middle of its text, and whether its box
+# cuts the text off.
+MARCADOR = """
+const m = document.getElementById('marcador');
+const texto = document.createRange();
+texto.selectNodeContents(m);
+const r = texto.getBoundingClientRect();
+const y = r.top + r.height / 2;
+return {x: r.left, y: r.top, ancho: r.width, alto: r.height, texto: m.textContent,
+        letra: parseFloat(getComputedStyle(m).fontSize),
+        cortado: m.scrollWidth > m.clientWidth || m.scrollHeight > m.clientHeight,
+        encima: [r.left + 1, r.left + r.width / 2, r.right - 1].map(x => {
+          const e = document.elementFromPoint(x, y); return e ? e.id || e.tagName : 'nothing'; })};
+"""
+
+# Sets the caption as the game does, and reads the score, the board and the pad as soon as the
+# page has taken it in.
+CRECER = """
+const listo = arguments[arguments.length - 1];
+const caja = id => { const r = document.getElementById(id).getBoundingClientRect();
+                     return [r.left, r.top, r.width, r.height]; };
+const antes = {canvas: caja('canvas'), cruz: caja('cruz')};
+document.title = 'Vorma -- Puntos: ' + arguments[0];
+queueMicrotask(() => listo({antes: antes, despues: {canvas: caja('canvas'), cruz: caja('cruz')},
+                           texto: document.getElementById('marcador').textContent}));
+"""
+
+# The caption and the score in sight at the end of every frame, read after the page's own
+# observer of the caption has run.
+GRABAR_MARCADOR = """
+window.VormaMarcador = [];
+new MutationObserver(() => VormaMarcador.push(
+  [document.title, document.getElementById('marcador').textContent])).observe(
+  document.querySelector('title'), {childList: true, characterData: true, subtree: true});
+"""
+
+# The most a game can score: every cell but the head's an apple eaten, ten points each.
+MAYOR = (pagina.COLUMNAS * pagina.FILAS - 1) * 10
 
 # name: (width, height, device pixels to a CSS pixel, by touch)
 PANTALLAS = {
@@ -108,6 +150,64 @@ class Ajuste(Movil):
         lados = (caja[2] - caja[0], caja[3] - caja[1])
         self.assertLessEqual(abs(lados[0] - lados[1]), 1, "%s a cell is not square on the "
                              "screen: %d x %d pixels" % (en, lados[0], lados[1]))
+
+    def Cifras(self, texto):
+        cifras = re.search(r"(\d+)\s*$", texto)
+        return int(cifras.group(1)) if cifras else None
+
+    def Marcador(self, nombre, ancho, alto, escala, tactil):
+        dispositivo.Emular(self.navegador, ancho, alto, escala, tactil)
+        self.Empezar()
+        en = "on %s (%d x %d)" % (nombre, ancho, alto)
+        m = self.navegador.execute_script(MARCADOR)
+        self.assertEqual(self.Cifras(m["texto"]), 0, "%s the score should be in sight from the "
+                         "start, reading 0, but it reads %r" % (en, m["texto"]))
+        fuera = m["x"] < 0 or m["y"] < 0 or m["x"] + m["ancho"] > ancho or m["y"] + m["alto"] > alto
+        self.assertFalse(fuera, "%s the score is off the screen: %s" % (en, m))
+        self.assertFalse(m["cortado"], "%s the score's text is cut off: %s" % (en, m))
+        self.assertEqual(m["encima"], ["marcador"] * 3, "%s part of the score is hidden (its ends "
+                         "and middle show %s)" % (en, m["encima"]))
+        self.assertGreaterEqual(m["letra"], 20, "%s the score is too small to read at a glance: "
+                                "%g px" % (en, m["letra"]))
+        tablero = self.Caja("canvas")
+        encima = m["y"] + m["alto"] <= tablero["y"]
+        al_lado = m["x"] >= tablero["x"] + tablero["ancho"] or m["x"] + m["ancho"] <= tablero["x"]
+        self.assertTrue(encima or al_lado, "%s the score should be above the board or beside it: "
+                        "score %s, board %s" % (en, m, tablero))
+        crecido = self.navegador.execute_async_script(CRECER, MAYOR)
+        self.assertEqual(self.Cifras(crecido["texto"]), MAYOR, "%s a score of %d should show in "
+                         "the frame the game sets it, but the score reads %r"
+                         % (en, MAYOR, crecido["texto"]))
+        self.assertEqual(crecido["despues"], crecido["antes"], "%s the board or the pad moved when "
+                         "the score grew to %d: %s" % (en, MAYOR, crecido))
+        if self.navegador.execute_script(MARCADOR)["cortado"]:
+            self.fail("%s a score of %d is cut off" % (en, MAYOR))
+        # From the next frame on, the game's own caption again.
+        self.Empezar()
+        self.navegador.execute_script(GRABAR_MARCADOR)
+        t = pagina.Pagina.Comer(self, self.Pulsar, 45)
+        self.assertEqual(t.titulo, "Vorma -- Puntos: 10", "%s the serpent should eat the apple:%s"
+                         % (en, t))
+        # Straight on, the serpent meets a wall within a row's length of cells.
+        self.EsperarA(lambda t: t.titulo == "Vorma -- Puntos: 0", 15,
+                      "%s after the apple the serpent should run into the wall" % en)
+        fotogramas = self.navegador.execute_script("return VormaMarcador")
+        leidos = [(self.Cifras(titulo), self.Cifras(texto)) for titulo, texto in fotogramas]
+        comida = next((i for i, (juego, _) in enumerate(leidos) if juego == 10), len(leidos))
+        for puntos in (10, 0):
+            vistos = {visto for juego, visto in leidos[comida:] if juego == puntos}
+            self.assertEqual(vistos, {puntos}, "%s the score should read %d %s, in the frame the "
+                             "game scores it, but it reads %s"
+                             % (en, puntos, "after an apple is eaten" if puntos else "after the wall",
+                                sorted(vistos, key=str)))
+        tarde = [(juego, visto) for juego, visto in leidos if juego != visto]
+        self.assertEqual(tarde, [], "%s the score in sight lags the game's (game, shown): %s"
+                         % (en, tarde[:5]))
+
+    def test_the_score_is_in_sight_and_follows_the_game_on_every_screen(self):
+        for nombre, pantalla in PANTALLAS.items():
+            with self.subTest(nombre):
+                self.Marcador(nombre, *pantalla)
 
     def test_the_board_fits_every_screen(self):
         for nombre, pantalla in PANTALLAS.items():
