@@ -55,6 +55,21 @@ TEST_P(Arranque, SdlShutsDownOnlyAfterItHasStarted) {
     }
 }
 
+// When its display goes away, Xlib reports either a protocol error or a lost connection; the
+// game must end at once with status 1, silently, whichever comes (real displays are taken away
+// in fin_test.cpp; this makes each report happen every time).
+TEST_P(Arranque, EitherReportOfALostDisplayEndsTheGameAtOnceWithStatusOne) {
+    for (const char* perdida : {"protocolo", "conexion"}) {
+        SCOPED_TRACE(perdida);
+        Proceso p({Binario()}, Entorno({{"SDL_VIDEODRIVER", "dummy"},
+                                        {"LD_PRELOAD", VORMA_PANTALLA_PERDIDA},
+                                        {"VORMA_PERDIDA", perdida}}));
+        EXPECT_EQ(p.Esperar(10000), 1) << p.Errores();
+        EXPECT_EQ(p.Salida(), "");
+        EXPECT_EQ(p.Errores(), "");
+    }
+}
+
 INSTANTIATE_TEST_SUITE_P(Sdl, Arranque, ::testing::ValuesIn(Implementaciones), NombreDelCaso());
 
 } // namespace
