@@ -9,7 +9,7 @@ import os
 import time
 
 import pagina
-from pagina import COLUMNAS, ESPERA, FILAS, INICIO, Fila, Primero
+from pagina import COLUMNAS, ESPERA, FILAS, INICIO, Fila, Primero, TrasElMuro
 
 # For a page opened as a file, the game's WebAssembly compiled three seconds late.
 LENTO = """
@@ -68,10 +68,13 @@ class Partida(pagina.Pagina):
                              "the serpent should run right into the wall", 0.2)
         primero = Primero(filas)
         self.assertEqual(filas[0], Fila(16), "the game starts in the middle")
-        esperadas = [Fila(c) for c in range(17, 32)] + [Fila(16)] * 3
+        tras = filas[primero + 15]
+        self.assertIn(tras, TrasElMuro(), "a new game at the wall")
+        esperadas = [Fila(c) for c in range(17, 32)] + [tras] * 3
         self.assertEqual(filas[primero:primero + 18], esperadas,
                          "one cell to the right in every frame, then a new game at the wall")
-        self.assertEqual(self.Mirar().titulo, "Vorma -- Puntos: 0")
+        self.assertEqual(self.Mirar().titulo,
+                         "Vorma -- Puntos: %d" % (0 if tras == Fila(16) else 10))
         # Load only ever makes a frame end later, so no frame may be short, and the fastest
         # of them shows the pace itself.
         tiempos = [f["t"] for f in self.Fotogramas()[primero:primero + 16]]
@@ -83,6 +86,7 @@ class Partida(pagina.Pagina):
                              "than the 85 ms wait and its small work: %s" % redondos)
 
     def test_a_reversal_is_refused(self):
+        self.Despejar()
         self.Grabar()
         self.Pulsar("ArrowRight")
         self.EsperarA(lambda t: t.Donde("b") != [INICIO], 5, "the serpent should move right")
@@ -90,8 +94,9 @@ class Partida(pagina.Pagina):
         # Every frame is kept: a left turn taken at any of them would show as a step back.
         pasos = self.Esperar(self.Pasos, lambda pasos: len(pasos) >= 16, 10,
                              "the serpent should keep moving", 0.2)
-        self.assertEqual(pasos[:16], [Fila(c) for c in range(17, 32)] + [Fila(16)],
+        self.assertEqual(pasos[:15], [Fila(c) for c in range(17, 32)],
                          "left was taken while running right, or the serpent stopped")
+        self.assertIn(pasos[15], TrasElMuro(), "a new game at the wall")
 
     def test_steering_onto_the_apple_scores_ten_and_grows_the_serpent(self):
         t = self.Comer(self.Pulsar, 30)

@@ -133,6 +133,13 @@ def Fila(columna):
     return "." * columna + "b" + "." * (COLUMNAS - 1 - columna)
 
 
+def TrasElMuro():
+    """The middle row once the wall has started a new game: its lone cell, or, once in 713 games,
+    that cell and the one its apple, drawn under the new head and eaten at once, adds where the
+    last cell stood."""
+    return Fila(16), Fila(16)[:31] + "b"
+
+
 def Primero(filas):
     """The first frame in which the serpent has left the middle."""
     return next((i for i, f in enumerate(filas) if f != Fila(INICIO[0])), len(filas))
