@@ -2,6 +2,11 @@
 # comun.sh -- what the scripts share: configuring a tree quietly, naming each stage with the time
 # it took, a private X server, and installing the npm packages a folder pins. Sourced, not run.
 
+# The game's version, as the top CMakeLists.txt's project() sets it for the packages.
+version_vorma() {
+    sed -n 's/^project(vorma VERSION \([0-9.]*\).*/\1/p' CMakeLists.txt
+}
+
 # CMake's progress goes to DIR/configure.log, shown whole only when configuring fails; its
 # notes on what is left out, its warnings and its errors still reach the terminal. A script
 # that cross-builds sets configurador first (emcmake cmake for the browser).
