@@ -1,6 +1,6 @@
 # shellcheck shell=bash
 # etapas.sh -- the test command's stages side by side: each in the background with its output in
-# build-etapas/NAME.log, started once the stages it needs have passed and fewer than
+# build-etapas/NAME.log (its spaces as dashes), started once the stages it needs have passed and fewer than
 # etapas_max run, and at the end a table of when each started and how long it took.
 # Sourced by scripts/test after scripts/comun.sh.
 
@@ -24,16 +24,16 @@ etapa_poner() {
 # One stage in a process group of its own (job control is on), so that a failure elsewhere can
 # stop the whole of it; what it did and its time go to NAME.fin when it ends.
 etapa_lanzar() {
-    local nombre=$1
+    local nombre=$1 archivo=$etapas_carpeta/${1// /-}
     etapas_desde[$nombre]=$((SECONDS - etapas_inicio))
     etapas_estado[$nombre]=running
-    echo "== $nombre -- ${etapas_que[$nombre]} (started at $((SECONDS - etapas_inicio)) s;" \
-        "its output: build-etapas/$nombre.log)"
+    echo "== $nombre -- ${etapas_que[$nombre]}"
+    echo "   started at $((SECONDS - etapas_inicio)) s; its output: ${archivo#"$PWD"/}.log"
     (
         desde=$SECONDS
         set +e
-        (set -e; "${etapas_funcion[$nombre]}") >"$etapas_carpeta/$nombre.log" 2>&1 </dev/null
-        echo "$? $((SECONDS - desde))" >"$etapas_carpeta/$nombre.fin"
+        (set -e; "${etapas_funcion[$nombre]}") >"$archivo.log" 2>&1 </dev/null
+        echo "$? $((SECONDS - desde))" >"$archivo.fin"
     ) &
     etapas_pid[$nombre]=$!
 }
@@ -57,22 +57,23 @@ etapas_correr() {
     mkdir -p "$etapas_carpeta"
     set -m
     trap 'etapas_parar' EXIT
-    local nombre otra listas corriendo pendientes estado duracion fallo=""
+    local nombre archivo otra listas corriendo pendientes estado duracion fallo=""
     while :; do
         corriendo=0 pendientes=0
         for nombre in "${etapas_orden[@]}"; do
-            if [ "${etapas_estado[$nombre]}" = running ] && [ -f "$etapas_carpeta/$nombre.fin" ]; then
+            archivo=$etapas_carpeta/${nombre// /-}
+            if [ "${etapas_estado[$nombre]}" = running ] && [ -f "$archivo.fin" ]; then
                 wait "${etapas_pid[$nombre]}" 2>/dev/null || true
-                read -r estado duracion <"$etapas_carpeta/$nombre.fin"
+                read -r estado duracion <"$archivo.fin"
                 etapas_duracion[$nombre]=$duracion
                 if [ "$estado" -eq 0 ]; then
                     etapas_estado[$nombre]=passed
                     echo "   $nombre: passed in $duracion s"
                 else
                     etapas_estado[$nombre]=FAILED
-                    tail -n 80 "$etapas_carpeta/$nombre.log"
+                    tail -n 80 "$archivo.log"
                     echo "   $nombre: FAILED after $duracion s; its whole log is" \
-                        "build-etapas/$nombre.log"
+                        "${archivo#"$PWD"/}.log"
                     fallo=$nombre
                 fi
             fi
