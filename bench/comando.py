@@ -1,0 +1,88 @@
+#!/usr/bin/env python3
+"""comando.py -- how long the test command takes, stage by stage: runs `bash scripts/test` (or
+`quick`) a few times in a fresh clone of the last commit and prints, for each stage, when it
+started and how long it took in each run, and the whole, as a Markdown table.
+
+    taskset -c 0,1 python3 bench/comando.py [--runs N] [--busy N] [--quick] [--keep]
+
+The cores are the ones it is started on (taskset), which the command and its stages inherit;
+--busy N adds N busy loops on the same cores, as a loaded machine would have. Each run is
+in the same clone, made once in a temporary folder (--keep keeps it), so the runs after the
+first reuse its build folders as a developer's would; the first shows a fresh clone.
+"""
+
+import argparse
+import os
+import shutil
+import subprocess
+import sys
+import tempfile
+import time
+
+RAIZ = os.path.dirname(os.path.dirname(os.path.abspath(__file__)))
+
+
+def Tiempos(clon):
+    """Each stage's (name, started, took, result) from the table the command leaves."""
+    with open(os.path.join(clon, "build-etapas", "tiempos.tsv")) as f:
+        return [tuple(linea.rstrip("\n").split("\t")) for linea in f if linea.strip()]
+
+
+def Ocupar(cuantos):
+    """Busy loops on this process's cores, which they inherit."""
+    return [subprocess.Popen(["sh", "-c", "while :; do :; done"]) for _ in range(cuantos)]
+
+
+def main():
+    opciones = argparse.ArgumentParser(description=__doc__.split("\n")[0])
+    opciones.add_argument("--runs", type=int, default=1)
+    opciones.add_argument("--busy", type=int, default=0)
+    opciones.add_argument("--quick", action="store_true")
+    opciones.add_argument("--keep", action="store_true")
+    args = opciones.parse_args()
+
+    base = tempfile.mkdtemp(prefix="vorma-comando-")
+    clon = os.path.join(base, "vorma")
+    subprocess.run(["git", "clone", "-q", RAIZ, clon], check=True)
+    nucleos = len(os.sched_getaffinity(0))
+    print(f"{nucleos} cores, {args.busy} busy loops beside, clone in {clon}", flush=True)
+    ocupados = Ocupar(args.busy)
+    corridas, fallos = [], 0
+    try:
+        for n in range(args.runs):
+            inicio = time.time()
+            registro = os.path.join(base, f"run{n + 1}.log")
+            with open(registro, "w") as salida:
+                estado = subprocess.run(["bash", "scripts/test"] + (["quick"] if args.quick else []),
+                                        cwd=clon, stdout=salida, stderr=subprocess.STDOUT)
+            pasada = estado.returncode == 0
+            fallos += not pasada
+            print(f"run {n + 1}: {'passed' if pasada else 'FAILED'} in "
+                  f"{time.time() - inicio:.0f} s (its output: {registro})", flush=True)
+            corridas.append(Tiempos(clon))
+    finally:
+        for p in ocupados:
+            p.kill()
+            p.wait()
+
+    nombres = [fila[0] for fila in corridas[0]]
+    print()
+    print("| stage | " + " | ".join(f"run {n + 1}: started, took" for n in range(len(corridas)))
+          + " |")
+    print("|---|" + "---|" * len(corridas))
+    for nombre in nombres:
+        celdas = []
+        for filas in corridas:
+            fila = next((f for f in filas if f[0] == nombre), None)
+            celdas.append(f"{fila[1]} s, {fila[2]} s" + ("" if fila[3] == "passed" else
+                                                        f" ({fila[3]})") if fila else "-")
+        print(f"| {nombre} | " + " | ".join(celdas) + " |")
+    print(f"\n{args.runs - fallos} of {args.runs} runs passed on {nucleos} cores with "
+          f"{args.busy} busy loops")
+    if not args.keep:
+        shutil.rmtree(base, ignore_errors=True)
+    return 1 if fallos else 0
+
+
+if __name__ == "__main__":
+    sys.exit(main())
