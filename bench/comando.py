@@ -23,7 +23,7 @@ RAIZ = os.path.dirname(os.path.dirname(os.path.abspath(__file__)))
 
 
 def Tiempos(clon):
-    """Each stage's (name, started, took, result) from the table the command leaves."""
+    """Each stage's (name, started, took, CPU, result) from the table the command leaves."""
     with open(os.path.join(clon, "build-etapas", "tiempos.tsv")) as f:
         return [tuple(linea.rstrip("\n").split("\t")) for linea in f if linea.strip()]
 
@@ -67,15 +67,15 @@ def main():
 
     nombres = [fila[0] for fila in corridas[0]]
     print()
-    print("| stage | " + " | ".join(f"run {n + 1}: started, took" for n in range(len(corridas)))
+    print("| stage | " + " | ".join(f"run {n + 1}: started, took, CPU" for n in range(len(corridas)))
           + " |")
     print("|---|" + "---|" * len(corridas))
     for nombre in nombres:
         celdas = []
         for filas in corridas:
             fila = next((f for f in filas if f[0] == nombre), None)
-            celdas.append(f"{fila[1]} s, {fila[2]} s" + ("" if fila[3] == "passed" else
-                                                        f" ({fila[3]})") if fila else "-")
+            celdas.append(f"{fila[1]}, {fila[2]}, {fila[3]} s" + ("" if fila[4] == "passed" else
+                                                                 f" ({fila[4]})") if fila else "-")
         print(f"| {nombre} | " + " | ".join(celdas) + " |")
     print(f"\n{args.runs - fallos} of {args.runs} runs passed on {nucleos} cores with "
           f"{args.busy} busy loops")

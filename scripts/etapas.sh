@@ -9,7 +9,7 @@ etapas_max=4
 etapas_inicio=$SECONDS
 etapas_orden=()
 declare -A etapas_que etapas_tras etapas_funcion etapas_pid etapas_desde etapas_estado \
-    etapas_duracion
+    etapas_duracion etapas_cpu
 
 # etapa_poner NAME "NEEDS" FUNCTION "WHAT IT DOES": a stage to run, once every stage named in
 # NEEDS (space-separated) has passed.
@@ -33,7 +33,13 @@ etapa_lanzar() {
         desde=$SECONDS
         set +e
         (set -e; "${etapas_funcion[$nombre]}") >"$archivo.log" 2>&1 </dev/null
-        echo "$? $((SECONDS - desde))" >"$archivo.fin"
+        estado=$?
+        # The CPU time of all the stage ran: the second line of times, its children's. Run in
+        # this shell, not in a pipe's, whose children are none.
+        times >"$archivo.times"
+        echo "$estado $((SECONDS - desde)) $(tail -n 1 "$archivo.times" |
+            awk '{ s = 0; for (i = 1; i <= 2; i++) { split($i, t, /[ms]/); s += t[1] * 60 + t[2] }
+                   printf "%.0f", s }')" >"$archivo.fin"
     ) &
     etapas_pid[$nombre]=$!
 }
@@ -57,18 +63,19 @@ etapas_correr() {
     mkdir -p "$etapas_carpeta"
     set -m
     trap 'etapas_parar' EXIT
-    local nombre archivo otra listas corriendo pendientes estado duracion fallo=""
+    local nombre archivo otra listas corriendo pendientes estado duracion cpu fallo=""
     while :; do
         corriendo=0 pendientes=0
         for nombre in "${etapas_orden[@]}"; do
             archivo=$etapas_carpeta/${nombre// /-}
             if [ "${etapas_estado[$nombre]}" = running ] && [ -f "$archivo.fin" ]; then
                 wait "${etapas_pid[$nombre]}" 2>/dev/null || true
-                read -r estado duracion <"$archivo.fin"
+                read -r estado duracion cpu <"$archivo.fin"
                 etapas_duracion[$nombre]=$duracion
+                etapas_cpu[$nombre]=$cpu
                 if [ "$estado" -eq 0 ]; then
                     etapas_estado[$nombre]=passed
-                    echo "   $nombre: passed in $duracion s"
+                    echo "   $nombre: passed in $duracion s ($cpu s of CPU)"
                 else
                     etapas_estado[$nombre]=FAILED
                     tail -n 80 "$archivo.log"
@@ -110,17 +117,19 @@ etapas_correr() {
 etapas_tabla() {
     local nombre
     echo
-    printf '   %-20s %8s %8s  %s\n' stage started took result
+    printf '   %-16s %8s %6s %8s  %s\n' stage "started" took "CPU" result
     for nombre in "${etapas_orden[@]}"; do
-        printf '   %-20s %8s %8s  %s\n' "$nombre" "${etapas_desde[$nombre]:--}" \
-            "${etapas_duracion[$nombre]:--}" "${etapas_estado[$nombre]}"
+        printf '   %-16s %8s %6s %8s  %s\n' "$nombre" "${etapas_desde[$nombre]:--}" \
+            "${etapas_duracion[$nombre]:--}" "${etapas_cpu[$nombre]:--}" "${etapas_estado[$nombre]}"
     done
-    printf '   %-20s %8s %8s\n' "the whole" 0 "$((SECONDS - etapas_inicio))"
+    printf '   %-16s %8s %6s %8s  %s\n' "the whole" 0 "$((SECONDS - etapas_inicio))" "" \
+        "${1:-passed}"
+    echo "   (seconds; CPU is the time on all cores of all a stage ran)"
     # The same figures for bench/comando.py, one stage a line.
     for nombre in "${etapas_orden[@]}"; do
-        printf '%s\t%s\t%s\t%s\n' "$nombre" "${etapas_desde[$nombre]:--}" \
-            "${etapas_duracion[$nombre]:--}" "${etapas_estado[$nombre]}"
+        printf '%s\t%s\t%s\t%s\t%s\n' "$nombre" "${etapas_desde[$nombre]:--}" \
+            "${etapas_duracion[$nombre]:--}" "${etapas_cpu[$nombre]:--}" "${etapas_estado[$nombre]}"
     done >"$etapas_carpeta/tiempos.tsv"
-    printf 'the whole\t0\t%s\t%s\n' "$((SECONDS - etapas_inicio))" "${1:-passed}" \
+    printf 'the whole\t0\t%s\t-\t%s\n' "$((SECONDS - etapas_inicio))" "${1:-passed}" \
         >>"$etapas_carpeta/tiempos.tsv"
 }
