@@ -1,6 +1,6 @@
 # shellcheck shell=bash
-# comun.sh -- what the scripts share: configuring a tree quietly, naming each stage with the time
-# it took, a private X server, and installing the npm packages a folder pins. Sourced, not run.
+# comun.sh -- what the scripts share: the game's version, configuring a tree quietly, a private X
+# server, and installing the npm packages a folder pins. Sourced, not run.
 
 # The game's version, as the top CMakeLists.txt's project() sets it for the packages.
 version_vorma() {
@@ -20,22 +20,6 @@ configurar() {
         echo "configuring $carpeta failed; its log is $carpeta/configure.log"
         return 1
     fi
-}
-
-# etapa NAME [WHAT IT DOES AND HOW LONG IT TAKES]: ends the stage before, with its time.
-etapa_nombre=""
-etapa_inicio=$SECONDS
-etapa() {
-    etapa_fin
-    etapa_nombre=$1
-    etapa_inicio=$SECONDS
-    echo "== $1${2:+ -- $2}"
-}
-etapa_fin() {
-    if [ -n "$etapa_nombre" ]; then
-        echo "   $etapa_nombre: $((SECONDS - etapa_inicio)) s"
-    fi
-    etapa_nombre=""
 }
 
 # iniciar_xvfb FILE: a new Xvfb on a display number it picks itself, written to FILE; DISPLAY is
