@@ -53,8 +53,8 @@ def main():
             inicio = time.time()
             registro = os.path.join(base, f"run{n + 1}.log")
             with open(registro, "w") as salida:
-                estado = subprocess.run(["bash", "scripts/test"] + (["quick"] if args.quick else []),
-                                        cwd=clon, stdout=salida, stderr=subprocess.STDOUT)
+                orden = ["bash", "scripts/test"] + (["quick"] if args.quick else [])
+                estado = subprocess.run(orden, cwd=clon, stdout=salida, stderr=subprocess.STDOUT)
             pasada = estado.returncode == 0
             fallos += not pasada
             print(f"run {n + 1}: {'passed' if pasada else 'FAILED'} in "
@@ -67,8 +67,8 @@ def main():
 
     nombres = [fila[0] for fila in corridas[0]]
     print()
-    print("| stage | " + " | ".join(f"run {n + 1}: started, took, CPU" for n in range(len(corridas)))
-          + " |")
+    print("| stage | " + " | ".join(f"run {n + 1}: started, took, CPU"
+                                   for n in range(len(corridas))) + " |")
     print("|---|" + "---|" * len(corridas))
     for nombre in nombres:
         celdas = []

@@ -1,7 +1,8 @@
 # shellcheck shell=bash
 # etapas.sh -- the test command's stages side by side: each in the background with its output in
-# build-etapas/NAME.log (its spaces as dashes), started once the stages it needs have passed and fewer than
-# etapas_max run, and at the end a table of when each started and how long it took.
+# build-etapas/NAME.log (its spaces as dashes), started once the stages it needs have passed
+# and fewer than etapas_max run, and at the end a table of when each started, how long it took
+# and the CPU time it used.
 # Sourced by scripts/test after scripts/comun.sh.
 
 etapas_carpeta=$PWD/build-etapas
@@ -92,7 +93,8 @@ etapas_correr() {
         [ -z "$fallo" ] || break
         [ $((corriendo + pendientes)) -gt 0 ] || break
         for nombre in "${etapas_orden[@]}"; do
-            if [ "${etapas_estado[$nombre]}" != waiting ] || [ "$corriendo" -ge "$etapas_max" ]; then
+            if [ "${etapas_estado[$nombre]}" != waiting ] ||
+               [ "$corriendo" -ge "$etapas_max" ]; then
                 continue
             fi
             listas=1
