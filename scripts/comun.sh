@@ -2,6 +2,15 @@
 # comun.sh -- what the scripts share: the game's version, configuring a tree quietly, a private X
 # server, and installing the npm packages a folder pins. Sourced, not run.
 
+# Compiles go through ccache where it is installed: a tree built before, in any clone, is
+# built again from its cache. The packages are built without it.
+# shellcheck disable=SC2034 # read by the scripts that source this one
+compilador_cache=()
+# shellcheck disable=SC2034
+if command -v ccache >/dev/null; then
+    compilador_cache=(-DCMAKE_CXX_COMPILER_LAUNCHER=ccache)
+fi
+
 # The game's version, as the top CMakeLists.txt's project() sets it for the packages.
 version_vorma() {
     sed -n 's/^project(vorma VERSION \([0-9.]*\).*/\1/p' CMakeLists.txt
