@@ -1,14 +1,14 @@
 #!/usr/bin/env python3
 """comando.py -- how long the test command takes, stage by stage: runs `bash scripts/test` (or
-`quick`) a few times in a fresh clone of the last commit and prints, for each stage, when it
+`quick`) a few times, each in a fresh clone of the last commit, and prints, for each stage, when it
 started and how long it took in each run, and the whole, as a Markdown table.
 
     taskset -c 0,1 python3 bench/comando.py [--runs N] [--busy N] [--quick] [--keep]
 
 The cores are the ones it is started on (taskset), which the command and its stages inherit;
---busy N adds N busy loops on the same cores, as a loaded machine would have. Each run is
-in the same clone, made once in a temporary folder (--keep keeps it), so the runs after the
-first reuse its build folders as a developer's would; the first shows a fresh clone.
+--busy N adds N busy loops on the same cores, as a loaded machine would have. The clones are
+made in a temporary folder (--keep keeps them); what outlives a clone (the compiler cache,
+the other architectures' roots) is reused as a developer's next clone would.
 """
 
 import argparse
@@ -42,14 +42,14 @@ def main():
     args = opciones.parse_args()
 
     base = tempfile.mkdtemp(prefix="vorma-comando-")
-    clon = os.path.join(base, "vorma")
-    subprocess.run(["git", "clone", "-q", RAIZ, clon], check=True)
     nucleos = len(os.sched_getaffinity(0))
-    print(f"{nucleos} cores, {args.busy} busy loops beside, clone in {clon}", flush=True)
+    print(f"{nucleos} cores, {args.busy} busy loops beside, clones in {base}", flush=True)
     ocupados = Ocupar(args.busy)
     corridas, fallos = [], 0
     try:
         for n in range(args.runs):
+            clon = os.path.join(base, f"vorma{n + 1}")
+            subprocess.run(["git", "clone", "-q", RAIZ, clon], check=True)
             inicio = time.time()
             registro = os.path.join(base, f"run{n + 1}.log")
             with open(registro, "w") as salida:
