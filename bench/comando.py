@@ -3,12 +3,13 @@
 `quick`) a few times, each in a fresh clone of the last commit, and prints, for each stage, when it
 started and how long it took in each run, and the whole, as a Markdown table.
 
-    taskset -c 0,1 python3 bench/comando.py [--runs N] [--busy N] [--quick] [--keep]
+    taskset -c 0,1 python3 bench/comando.py [--runs N] [--busy N] [--quick] [--new-caches] [--keep]
 
 The cores are the ones it is started on (taskset), which the command and its stages inherit;
 --busy N adds N busy loops on the same cores, as a loaded machine would have. The clones are
 made in a temporary folder (--keep keeps them); what outlives a clone (the compiler cache,
-the other architectures' roots) is reused as a developer's next clone would.
+the other architectures' roots) is reused as a developer's next clone would; --new-caches
+starts them empty, in the temporary folder, as on a new system.
 """
 
 import argparse
@@ -38,11 +39,15 @@ def main():
     opciones.add_argument("--runs", type=int, default=1)
     opciones.add_argument("--busy", type=int, default=0)
     opciones.add_argument("--quick", action="store_true")
+    opciones.add_argument("--new-caches", action="store_true")
     opciones.add_argument("--keep", action="store_true")
     args = opciones.parse_args()
 
     base = tempfile.mkdtemp(prefix="vorma-comando-")
     nucleos = len(os.sched_getaffinity(0))
+    entorno = dict(os.environ)
+    if args.new_caches:
+        entorno["XDG_CACHE_HOME"] = os.path.join(base, "cache")
     print(f"{nucleos} cores, {args.busy} busy loops beside, clones in {base}", flush=True)
     ocupados = Ocupar(args.busy)
     corridas, fallos = [], 0
@@ -54,7 +59,8 @@ def main():
             registro = os.path.join(base, f"run{n + 1}.log")
             with open(registro, "w") as salida:
                 orden = ["bash", "scripts/test"] + (["quick"] if args.quick else [])
-                estado = subprocess.run(orden, cwd=clon, stdout=salida, stderr=subprocess.STDOUT)
+                estado = subprocess.run(orden, cwd=clon, env=entorno, stdout=salida,
+                                        stderr=subprocess.STDOUT)
             pasada = estado.returncode == 0
             fallos += not pasada
             print(f"run {n + 1}: {'passed' if pasada else 'FAILED'} in "
