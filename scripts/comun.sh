@@ -9,6 +9,9 @@ compilador_cache=()
 # shellcheck disable=SC2034
 if command -v ccache >/dev/null; then
     compilador_cache=(-DCMAKE_CXX_COMPILER_LAUNCHER=ccache)
+    # Paths within the tree are hashed as relative ones, and the build folder not at all, so
+    # that another clone's compiles are found; their debug information names the first clone.
+    export CCACHE_BASEDIR=$PWD CCACHE_NOHASHDIR=1
 fi
 
 # The game's version, as the top CMakeLists.txt's project() sets it for the packages.
