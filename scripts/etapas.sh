@@ -10,15 +10,16 @@ etapas_max=4
 etapas_inicio=$SECONDS
 etapas_orden=()
 declare -A etapas_que etapas_tras etapas_funcion etapas_pid etapas_desde etapas_estado \
-    etapas_duracion etapas_cpu
+    etapas_duracion etapas_cpu etapas_solo
 
-# etapa_poner NAME "NEEDS" FUNCTION "WHAT IT DOES": a stage to run, once every stage named in
-# NEEDS (space-separated) has passed.
+# etapa_poner NAME "NEEDS" FUNCTION "WHAT IT DOES" [alone]: a stage to run, once every stage
+# named in NEEDS (space-separated) has passed; with "alone", with no other stage beside it.
 etapa_poner() {
     etapas_orden+=("$1")
     etapas_tras[$1]=$2
     etapas_funcion[$1]=$3
     etapas_que[$1]=$4
+    etapas_solo[$1]=${5:-}
     etapas_estado[$1]=waiting
 }
 
@@ -93,6 +94,14 @@ etapas_correr() {
         [ -z "$fallo" ] || break
         [ $((corriendo + pendientes)) -gt 0 ] || break
         for nombre in "${etapas_orden[@]}"; do
+            [ "${etapas_estado[$nombre]}:${etapas_solo[$nombre]}" != running:alone ] || corriendo=-1
+        done
+        for nombre in "${etapas_orden[@]}"; do
+            # A stage that runs alone waits until nothing else runs, and holds off the rest.
+            if [ "$corriendo" -lt 0 ] ||
+               { [ -n "${etapas_solo[$nombre]}" ] && [ "$corriendo" -gt 0 ]; }; then
+                continue
+            fi
             if [ "${etapas_estado[$nombre]}" != waiting ] ||
                [ "$corriendo" -ge "$etapas_max" ]; then
                 continue
@@ -104,6 +113,7 @@ etapas_correr() {
             if [ "$listas" -eq 1 ]; then
                 etapa_lanzar "$nombre"
                 corriendo=$((corriendo + 1))
+                [ -z "${etapas_solo[$nombre]}" ] || corriendo=-1
             fi
         done
         sleep 1
