@@ -1,6 +1,23 @@
 # shellcheck shell=bash
-# comun.sh -- what the scripts share: configuring a tree quietly, naming each stage with the time
-# it took, a private X server, and installing the npm packages a folder pins. Sourced, not run.
+# comun.sh -- what the scripts share: the game's version, configuring a tree quietly, a private X
+# server, and installing the npm packages a folder pins. Sourced, not run.
+
+# Compiles go through ccache where it is installed: a tree built before, in any clone, is
+# built again from its cache. The packages are built without it.
+# shellcheck disable=SC2034 # read by the scripts that source this one
+compilador_cache=()
+# shellcheck disable=SC2034
+if command -v ccache >/dev/null; then
+    compilador_cache=(-DCMAKE_CXX_COMPILER_LAUNCHER=ccache)
+    # Paths within the tree are hashed as relative ones, and the build folder not at all, so
+    # that another clone's compiles are found; their debug information names the first clone.
+    export CCACHE_BASEDIR=$PWD CCACHE_NOHASHDIR=1
+fi
+
+# The game's version, as the top CMakeLists.txt's project() sets it for the packages.
+version_vorma() {
+    sed -n 's/^project(vorma VERSION \([0-9.]*\).*/\1/p' CMakeLists.txt
+}
 
 # CMake's progress goes to DIR/configure.log, shown whole only when configuring fails; its
 # notes on what is left out, its warnings and its errors still reach the terminal. A script
@@ -15,22 +32,6 @@ configurar() {
         echo "configuring $carpeta failed; its log is $carpeta/configure.log"
         return 1
     fi
-}
-
-# etapa NAME [WHAT IT DOES AND HOW LONG IT TAKES]: ends the stage before, with its time.
-etapa_nombre=""
-etapa_inicio=$SECONDS
-etapa() {
-    etapa_fin
-    etapa_nombre=$1
-    etapa_inicio=$SECONDS
-    echo "== $1${2:+ -- $2}"
-}
-etapa_fin() {
-    if [ -n "$etapa_nombre" ]; then
-        echo "   $etapa_nombre: $((SECONDS - etapa_inicio)) s"
-    fi
-    etapa_nombre=""
 }
 
 # iniciar_xvfb FILE: a new Xvfb on a display number it picks itself, written to FILE; DISPLAY is
