@@ -6,7 +6,6 @@ and the score is in sight beside or above it, following the game.
     python3 tests/web/ajuste_test.py [FOLDER] [unittest options]
 """
 
-import re
 
 import dispositivo
 import pagina
@@ -47,15 +46,6 @@ const antes = {canvas: caja('canvas'), cruz: caja('cruz')};
 document.title = 'Vorma -- Puntos: ' + arguments[0];
 queueMicrotask(() => listo({antes: antes, despues: {canvas: caja('canvas'), cruz: caja('cruz')},
                            texto: document.getElementById('marcador').textContent}));
-"""
-
-# The caption and the score in sight at the end of every frame, read after the page's own
-# observer of the caption has run.
-GRABAR_MARCADOR = """
-window.VormaMarcador = [];
-new MutationObserver(() => VormaMarcador.push(
-  [document.title, document.getElementById('marcador').textContent])).observe(
-  document.querySelector('title'), {childList: true, characterData: true, subtree: true});
 """
 
 # The most a game can score: every cell but the head's an apple eaten, ten points each.
@@ -151,16 +141,12 @@ class Ajuste(Movil):
         self.assertLessEqual(abs(lados[0] - lados[1]), 1, "%s a cell is not square on the "
                              "screen: %d x %d pixels" % (en, lados[0], lados[1]))
 
-    def Cifras(self, texto):
-        cifras = re.search(r"(\d+)\s*$", texto)
-        return int(cifras.group(1)) if cifras else None
-
     def Marcador(self, nombre, ancho, alto, escala, tactil):
         dispositivo.Emular(self.navegador, ancho, alto, escala, tactil)
         self.Empezar()
         en = "on %s (%d x %d)" % (nombre, ancho, alto)
         m = self.navegador.execute_script(MARCADOR)
-        self.assertEqual(self.Cifras(m["texto"]), 0, "%s the score should be in sight from the "
+        self.assertEqual(pagina.Cifras(m["texto"]), 0, "%s the score should be in sight from the "
                          "start, reading 0, but it reads %r" % (en, m["texto"]))
         fuera = m["x"] < 0 or m["y"] < 0 or m["x"] + m["ancho"] > ancho or m["y"] + m["alto"] > alto
         self.assertFalse(fuera, "%s the score is off the screen: %s" % (en, m))
@@ -175,7 +161,7 @@ class Ajuste(Movil):
         self.assertTrue(encima or al_lado, "%s the score should be above the board or beside it: "
                         "score %s, board %s" % (en, m, tablero))
         crecido = self.navegador.execute_async_script(CRECER, MAYOR)
-        self.assertEqual(self.Cifras(crecido["texto"]), MAYOR, "%s a score of %d should show in "
+        self.assertEqual(pagina.Cifras(crecido["texto"]), MAYOR, "%s a score of %d should show in "
                          "the frame the game sets it, but the score reads %r"
                          % (en, MAYOR, crecido["texto"]))
         self.assertEqual(crecido["despues"], crecido["antes"], "%s the board or the pad moved when "
@@ -184,15 +170,15 @@ class Ajuste(Movil):
             self.fail("%s a score of %d is cut off" % (en, MAYOR))
         # From the next frame on, the game's own caption again.
         self.Empezar()
-        self.navegador.execute_script(GRABAR_MARCADOR)
+        self.navegador.execute_script(pagina.GRABAR_MARCADOR)
         t = pagina.Pagina.Comer(self, self.Pulsar, 45)
         self.assertEqual(t.titulo, "Vorma -- Puntos: 10", "%s the serpent should eat the apple:%s"
                          % (en, t))
         # Straight on, the serpent meets a wall within a row's length of cells.
         self.EsperarA(lambda t: t.titulo == "Vorma -- Puntos: 0", 15,
                       "%s after the apple the serpent should run into the wall" % en)
-        fotogramas = self.navegador.execute_script("return VormaMarcador")
-        leidos = [(self.Cifras(titulo), self.Cifras(texto)) for titulo, texto in fotogramas]
+        fotogramas = self.navegador.execute_script(pagina.MARCADOR_GRABADO)
+        leidos = [(pagina.Cifras(titulo), pagina.Cifras(texto)) for titulo, texto in fotogramas]
         comida = next((i for i, (juego, _) in enumerate(leidos) if juego == 10), len(leidos))
         for puntos in (10, 0):
             vistos = {visto for juego, visto in leidos[comida:] if juego == puntos}

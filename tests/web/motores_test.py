@@ -8,7 +8,6 @@ board's fit on a phone and a desktop, a swipe, and the security policy's refusal
 """
 
 import os
-import re
 
 import navegador_test
 import pagina
@@ -57,8 +56,7 @@ class Marcador:
         return m["texto"]
 
     def Lee(self, puntos, en):
-        self.Esperar(lambda: self.Puntos(en), lambda texto: re.search(r"(\d+)\s*$", texto)
-                     and int(re.search(r"(\d+)\s*$", texto).group(1)) == puntos, 2,
+        self.Esperar(lambda: self.Puntos(en), lambda texto: pagina.Cifras(texto) == puntos, 2,
                      "%s the score in sight should read %d" % (en, puntos), 0.02)
 
     def test_the_score_is_in_sight_on_a_phone_and_a_desktop(self):
@@ -70,12 +68,19 @@ class Marcador:
 
     def test_the_score_in_the_title_and_in_sight_is_10_after_an_apple_and_0_after_the_wall(self):
         self.Lee(0, "at the start")
+        # Every frame's caption and score in sight are kept: the serpent may meet a wall a frame
+        # after the apple, sooner than a look from outside could see the 10.
+        self.Guion(pagina.GRABAR_MARCADOR)
         t = self.Comer(self.Pulsar, 45)
         self.assertEqual(t.titulo, TITULO % 10, "steering onto the apple by keys:" + str(t))
-        self.Lee(10, "after an apple")
         # Nothing steers it any more: on to a wall and a new game.
         self.EsperarA(lambda t: t.titulo == TITULO % 0, 10, "the serpent should reach a wall")
         self.Lee(0, "after the wall")
+        cifras = [(pagina.Cifras(titulo), pagina.Cifras(texto))
+                  for titulo, texto in self.Guion(pagina.MARCADOR_GRABADO)]
+        self.assertIn((10, 10), cifras, "after an apple the score in sight should read 10")
+        self.assertEqual([c for c in cifras if c[0] != c[1]], [],
+                         "the score in sight should be the caption's in every frame")
 
 
 class Pantallas:

@@ -105,6 +105,16 @@ new MutationObserver(function () {
 LETRAS_LIENZO = LECTOR + "return VormaCeldas(Todas, false);"
 
 # What covers each corner of the board, a pixel inside it, and its middle.
+# The caption and the score in sight at the end of every frame, read after the page's own
+# observer of the caption has run.
+GRABAR_MARCADOR = """
+window.VormaMarcador = [];
+new MutationObserver(() => VormaMarcador.push(
+  [document.title, document.getElementById('marcador').textContent])).observe(
+  document.querySelector('title'), {childList: true, characterData: true, subtree: true});
+"""
+MARCADOR_GRABADO = "return VormaMarcador"
+
 ENCIMA = """
 const r = document.getElementById('canvas').getBoundingClientRect();
 return [[r.left + 1, r.top + 1], [r.right - 1, r.top + 1], [r.left + 1, r.bottom - 1],
@@ -131,6 +141,12 @@ def Trazo(desde, flecha, largo=60, pasos=6):
 
 def Fila(columna):
     return "." * columna + "b" + "." * (COLUMNAS - 1 - columna)
+
+
+def Cifras(texto):
+    """The score a caption or the score in sight ends with."""
+    hallado = re.search(r"(\d+)\s*$", texto)
+    return int(hallado.group(1)) if hallado else None
 
 
 def TrasElMuro():
