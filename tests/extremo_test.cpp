@@ -78,20 +78,6 @@ TEST_P(Extremo, OpensTheBoardWithOneStillCellInTheMiddleAndOneApple) {
     }
 }
 
-// Timing means something only for a game and a look loop running at full speed.
-std::string SinCronometro() {
-#if defined(__SANITIZE_ADDRESS__) || defined(__SANITIZE_THREAD__)
-    return "built with a sanitizer";
-#else
-    if (getenv("VORMA_ENVOLTORIO"))
-        return std::string("run under ") + getenv("VORMA_ENVOLTORIO");
-    // A game of another architecture, emulated: its frame's own work takes many times longer.
-    if (getenv("QEMU_LD_PREFIX"))
-        return "run under qemu-user";
-    return "";
-#endif
-}
-
 // When one frame's change reached the window: after the start of the last look that did not
 // show it, and before the end of the first look that did.
 struct Cambio {
@@ -254,7 +240,7 @@ TEST_P(Extremo, AWholeGameEatsRunsIntoTheWallAndEndsCleanly) {
             largo = w.Contar('b'); // the old game still, and it may eat again
             return false;
         },
-        30000);
+        SinCronometro().empty() ? 30000 : 90000);
     const std::string titulo = juego->Titulo();
     const NuevaPartida esperada = TrasElMuro(titulo, ColaAnteElMuro(cabeza, paso, largo));
     EXPECT_EQ(titulo, esperada.titulo);

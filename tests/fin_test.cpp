@@ -100,8 +100,11 @@ TEST_P(Fin, TheGameEndsSoonAfterItsDisplayGoesAway) {
     if (caso.corte == Corte::ServidorYTerm)
         kill(pid, SIGTERM);
 
+    // Slowed (emulated, sanitized, under valgrind), a game takes many times longer to see its
+    // display gone; one that spins for ever is caught all the same.
+    const auto plazo = std::chrono::seconds(SinCronometro().empty() ? 2 : 10);
     long cpu = cpuAntes;
-    while (Reloj::now() - antes < std::chrono::seconds(2)) {
+    while (Reloj::now() - antes < plazo) {
         const long ahora = Cpu(pid);
         if (ahora >= 0)
             cpu = ahora;
@@ -117,8 +120,8 @@ TEST_P(Fin, TheGameEndsSoonAfterItsDisplayGoesAway) {
     ::testing::Test::RecordProperty("cpu_percent_meanwhile", std::to_string(uso));
     char cifra[16];
     snprintf(cifra, sizeof cifra, "%.0f", uso);
-    EXPECT_FALSE(vivo) << "the game still runs 2 s after its display went away, using " << cifra
-                       << " % of a core";
+    EXPECT_FALSE(vivo) << "the game still runs " << plazo.count()
+                       << " s after its display went away, using " << cifra << " % of a core";
     const int estado = juego->Hijo().Esperar(0);
     if (!vivo) {
         EXPECT_EQ(estado, caso.estado)

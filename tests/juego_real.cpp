@@ -67,3 +67,17 @@ std::string Empezar(const Entorno& entorno, Partida& partida,
     return std::string("no window with the game's caption; the game ") +
            (hijo.Vivo() ? "still runs" : "has ended") + ", its errors: " + Cola(hijo.Errores());
 }
+
+// Timing means something only for a game and a look loop running at full speed.
+std::string SinCronometro() {
+#if defined(__SANITIZE_ADDRESS__) || defined(__SANITIZE_THREAD__)
+    return "built with a sanitizer";
+#else
+    if (getenv("VORMA_ENVOLTORIO"))
+        return std::string("run under ") + getenv("VORMA_ENVOLTORIO");
+    // A game of another architecture, emulated: its frame's own work takes many times longer.
+    if (getenv("QEMU_LD_PREFIX"))
+        return "run under qemu-user";
+    return "";
+#endif
+}
