@@ -76,12 +76,13 @@ class Partida(pagina.Pagina):
         self.assertEqual(self.Mirar().titulo,
                          "Vorma -- Puntos: %d" % (0 if tras == Fila(16) else 10))
         # Load only ever makes a frame end later, so no frame may be short, and the fastest
-        # of them shows the pace itself.
+        # of them shows the pace itself. Each end of a period is read on the page's clock, to
+        # within a step either way: a coarse clock can show 85 ms as 84.
         tiempos = [f["t"] for f in self.Fotogramas()[primero:primero + 16]]
         periodos = [b - a for a, b in zip(tiempos, tiempos[1:])]
         redondos = [round(p, 1) for p in periodos]
-        self.assertGreaterEqual(min(periodos), ESPERA - 0.5,
-                                "a frame took less than the 85 ms wait: %s" % redondos)
+        self.assertGreater(min(periodos), ESPERA - max(0.5, 2 * self.PasoDelReloj()),
+                           "a frame took less than the 85 ms wait: %s" % redondos)
         self.assertLessEqual(min(periodos), ESPERA + 10, "even the fastest of 15 frames took more "
                              "than the 85 ms wait and its small work: %s" % redondos)
 

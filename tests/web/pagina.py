@@ -104,6 +104,16 @@ new MutationObserver(function () {
 # The letter of the middle of every cell, as the game drew it.
 LETRAS_LIENZO = LECTOR + "return VormaCeldas(Todas, false);"
 
+# The smallest step the page's clock moves by: Firefox and WebKit give performance.now() in
+# whole milliseconds (Firefox moving each step's edge at random), Chromium in tenths of one.
+PASO_DEL_RELOJ = """
+const vistos = new Set();
+const hasta = performance.now() + 30;
+for (let t = performance.now(); t < hasta; t = performance.now()) vistos.add(t);
+const orden = [...vistos].sort((a, b) => a - b);
+return Math.min(...orden.slice(1).map((t, i) => t - orden[i]));
+"""
+
 # What covers each corner of the board, a pixel inside it, and its middle.
 # The caption and the score in sight at the end of every frame, read after the page's own
 # observer of the caption has run.
@@ -338,6 +348,9 @@ class Pagina(unittest.TestCase):
 
     def Pulsar(self, tecla):
         self.motor.Tecla(tecla)
+
+    def PasoDelReloj(self):
+        return self.Guion(PASO_DEL_RELOJ)
 
     def Grabar(self, todo=False):
         self.Guion(GRABAR_FOTOGRAMAS, todo)
