@@ -4,6 +4,7 @@
 #include "casos.h"
 #include "implementaciones.h"
 #include "proceso.h"
+#include "rutas.h"
 
 #include <gtest/gtest.h>
 
@@ -44,7 +45,7 @@ TEST_P(Arranque, SdlShutsDownOnlyAfterItHasStarted) {
         const CarpetaTemporal carpeta("vorma-marca");
         const std::string marca = carpeta / "marca";
         Proceso p({Binario(), "--ignored", "argument"}, Entorno({{"SDL_VIDEODRIVER", c.driver},
-                                                                 {"LD_PRELOAD", VORMA_SIN_VENTANA},
+                                                                 {"LD_PRELOAD", RutaSinVentana},
                                                                  {"VORMA_PRUEBA_MARCA", marca}}));
         ASSERT_EQ(p.Esperar(10000), 1);
         if (c.salida) {
@@ -62,7 +63,7 @@ TEST_P(Arranque, EitherReportOfALostDisplayEndsTheGameAtOnceWithStatusOne) {
     for (const char* perdida : {"protocolo", "conexion"}) {
         SCOPED_TRACE(perdida);
         Proceso p({Binario()}, Entorno({{"SDL_VIDEODRIVER", "dummy"},
-                                        {"LD_PRELOAD", VORMA_PANTALLA_PERDIDA},
+                                        {"LD_PRELOAD", RutaPantallaPerdida},
                                         {"VORMA_PERDIDA", perdida}}));
         EXPECT_EQ(p.Esperar(10000), 1) << p.Errores();
         EXPECT_EQ(p.Salida(), "");

@@ -3,6 +3,8 @@
 #ifndef VORMA_IMPLEMENTACIONES_H
 #define VORMA_IMPLEMENTACIONES_H
 
+#include "rutas.h"
+
 #include <sys/stat.h>
 
 #include <cstdlib>
@@ -22,7 +24,7 @@ inline void PrintTo(const Implementacion& i, std::ostream* os) {
 }
 
 inline constexpr Implementacion Clasica{"classic", ""};
-inline constexpr Implementacion Compat{"compat", VORMA_SDL12COMPAT};
+inline constexpr Implementacion Compat{"compat", RutaCompat};
 inline constexpr Implementacion Implementaciones[] = {Clasica, Compat};
 
 // sdl12-compat is an extra package: its cases are skipped, saying why, where it is missing.

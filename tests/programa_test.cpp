@@ -6,6 +6,7 @@
 #include "casos.h"
 #include "implementaciones.h"
 #include "proceso.h"
+#include "rutas.h"
 
 #include <SDL_keysym.h>
 #include <gtest/gtest.h>
@@ -52,7 +53,7 @@ void Fotograma(std::vector<std::string>& log, const std::vector<std::string>& ev
 class Programa : public EnCadaLugar<Implementacion> {
   protected:
     std::unique_ptr<Proceso> Lanzar(std::map<std::string, std::string> extra) {
-        extra["LD_PRELOAD"] = VORMA_REGISTRO;
+        extra["LD_PRELOAD"] = RutaRegistro;
         extra["SDL_VIDEODRIVER"] = "dummy";
         extra["SDL_AUDIODRIVER"] = "dummy";
         extra["VORMA_REGISTRO"] = Registro();
