@@ -116,6 +116,17 @@ class Maneras:
                          % (self.Como("ArrowRight"), hechas))
 
     def test_up_turns_it_and_down_then_is_refused(self):
+        # The serpent is a second from the top wall once it turns up; on a loaded machine the
+        # press down may reach the page only after it: the game then starts anew, and is
+        # played again.
+        for _ in range(3):
+            if self.SubirYBajar():
+                return
+        self.fail("%s reached the page only once the serpent was at the wall, three times"
+                  % self.Como("ArrowDown"))
+
+    def SubirYBajar(self):
+        """Right, up, then down while going up: whether the press down came in time."""
         self.Grabar()
         self.ApretarUna("ArrowRight")
         self.Esperar(lambda: self.Rumbo(self.Cabezas(), 0), lambda r: r and r[-1][0] >= 17, 5,
@@ -139,9 +150,7 @@ class Maneras:
             self.assertEqual((b[0], b[1]), (columna, a[1] - 1), "the serpent should go on up one cell "
                              "a frame after %s: %s" % (self.Como("ArrowDown"), camino))
         self.assertIn(INICIO, camino, "the serpent should reach the top wall and start a new game")
-        # Judged only if the press came while the serpent still went up.
-        self.assertNotEqual(self.Rumbo(self.Cabezas(), llegada)[:1], [INICIO], "%s reached the "
-                            "page only once the serpent was at the wall" % self.Como("ArrowDown"))
+        return self.Rumbo(self.Cabezas(), llegada)[:1] != [INICIO]
 
     def test_steering_onto_the_apple_scores_ten(self):
         t = self.Comer(self.Apretar)
