@@ -204,7 +204,8 @@ TEST_P(Extremo, MovesOneCellPerFrameAtThePaceAndDiesAtTheWall) {
 TEST_P(Extremo, AWholeGameEatsRunsIntoTheWallAndEndsCleanly) {
     ASSERT_NO_FATAL_FAILURE(Empezar());
     Piloto piloto;
-    const auto limite = Reloj::now() + std::chrono::seconds(60);
+    // Some fifty cells at most; a slowed game has taken two seconds a frame.
+    const auto limite = Reloj::now() + std::chrono::seconds(SinCronometro().empty() ? 60 : 180);
     Vista v = inicio;
     while (Reloj::now() < limite && juego->Titulo() == "Vorma -- Puntos: 0") {
         if (const unsigned long tecla = piloto.Paso(v))
