@@ -71,9 +71,12 @@ const Todas = [...Array(%(filas)d).keys()];
 LEER_TABLERO = LECTOR + """
 const lienzo = document.getElementById('canvas');
 const fallo = document.getElementById('fallo');
+const fin = document.getElementById('fin');
+// A new game loads the page again, and a look may come while its body is still being read.
+if (!lienzo || !fallo || !fin)
+  return {filas: [], titulo: document.title, ancho: 0, alto: 0, fallo: '', fin: false};
 return {filas: VormaCeldas(Todas, true), titulo: document.title, ancho: lienzo.width,
-        alto: lienzo.height, fallo: fallo.hidden ? '' : fallo.textContent,
-        fin: !document.getElementById('fin').hidden};
+        alto: lienzo.height, fallo: fallo.hidden ? '' : fallo.textContent, fin: !fin.hidden};
 """
 
 # Keeps every frame from now on: the game sets the caption in each frame, and the observer runs
