@@ -66,7 +66,10 @@ npm_instalar() {
     fi
     local registro
     registro=$(mktemp)
-    if ! npm ci --prefix "$carpeta" --no-audit --no-fund >"$registro" 2>&1; then
+    # One quick retry: a registry that cannot be reached (no network, or a proxy whose
+    # certificate this system does not trust) otherwise costs a minute of npm's retries.
+    if ! npm ci --prefix "$carpeta" --no-audit --no-fund --fetch-retries=1 \
+            --fetch-retry-mintimeout=2000 --fetch-retry-maxtimeout=5000 >"$registro" 2>&1; then
         tail -n 30 "$registro"
         rm -f "$registro"
         echo "installing the npm packages of $carpeta failed"
