@@ -11,7 +11,6 @@
 #include <X11/extensions/XTest.h>
 
 #include <signal.h>
-#include <unistd.h>
 
 #include <cstdlib>
 #include <sstream>
@@ -383,10 +382,6 @@ void Weston::Activar(Proceso& hijo) {
     XWarpPointer(pantalla, None, fuente, 0, 0, 0, 0, 1, a.height - 2);
     XSync(pantalla, False);
     EsperarHasta([&] { return !CursorEnElTablero(); }, 2000);
-}
-
-bool Existe(const char* ruta) {
-    return access(ruta, X_OK) == 0;
 }
 
 std::string FaltaWeston() {

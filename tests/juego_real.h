@@ -87,10 +87,10 @@ struct Partida {
 // Starts the game afresh in a new place, as often as the place's kind allows another try;
 // empty once its window is found, else what went wrong. A game left in the partida before
 // ends first.
-// Empty where the game and the harness run at full speed; else why a time says nothing.
-std::string SinCronometro();
-
 std::string Empezar(const Entorno& entorno, Partida& partida,
                     const std::vector<std::string>& argumentos = {});
+
+// Empty where the game and the harness run at full speed; else why a time says nothing.
+std::string SinCronometro();
 
 #endif

@@ -10,6 +10,8 @@
 #include <X11/Xutil.h>
 #include <X11/extensions/XTest.h>
 
+#include <unistd.h>
+
 #include <cstdint>
 #include <cstdlib>
 #include <cstring>
@@ -157,6 +159,10 @@ const Entorno& EntornoLlamado(const std::string& nombre) {
             return e;
     fprintf(stderr, "no place is named %s\n", nombre.c_str());
     abort();
+}
+
+bool Existe(const char* ruta) {
+    return access(ruta, X_OK) == 0;
 }
 
 std::string Falta(const Entorno& e) {

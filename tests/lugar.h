@@ -156,4 +156,7 @@ const Entorno& EntornoLlamado(const std::string& nombre);
 // What an environment lacks on this machine, or nothing.
 std::string Falta(const Entorno& e);
 
+// Whether the program a place needs is installed there, as a kind's falta asks.
+bool Existe(const char* ruta);
+
 #endif

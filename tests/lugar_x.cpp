@@ -7,7 +7,6 @@
 #include "espera.h"
 
 #include <signal.h>
-#include <unistd.h>
 
 namespace {
 
@@ -63,10 +62,6 @@ class LugarX : public Lugar {
         return EsperarHasta([&] { return !xvfb->Vivo(); }, 10000);
     }
 };
-
-bool Existe(const char* ruta) {
-    return access(ruta, X_OK) == 0;
-}
 
 } // namespace
 
