@@ -10,7 +10,7 @@
 #include <cstdint>
 #include <iterator>
 #include <random>
-#include <sstream>
+#include <string>
 
 namespace {
 
@@ -59,34 +59,38 @@ TEST_F(Partida, AnAppleUnderTheStartCellIsEatenInTheFirstFrame) {
     EXPECT_STREQ(Titulo, "Vorma -- Puntos: 10");
 }
 
-// What must hold after every phase; empty when all is well.
+// What must hold after every phase; empty when all is well. It runs three times a frame for a
+// million frames, emulated too, so its text is built only for what fails.
 std::string Incumplido() {
-    std::ostringstream fallo;
+    using std::to_string;
+    std::string fallo;
     if (Serpiente.size() != static_cast<size_t>(LongitudSerpiente) + 1)
-        fallo << Serpiente.size() << " cells for LongitudSerpiente " << LongitudSerpiente << "; ";
+        fallo += to_string(Serpiente.size()) + " cells for LongitudSerpiente " +
+                 to_string(LongitudSerpiente) + "; ";
     if (Puntos != 10 * LongitudSerpiente)
-        fallo << "score " << Puntos << " for LongitudSerpiente " << LongitudSerpiente << "; ";
-    if (Titulo != "Vorma -- Puntos: " + std::to_string(Puntos))
-        fallo << "caption '" << Titulo << "'; ";
+        fallo += "score " + to_string(Puntos) + " for LongitudSerpiente " +
+                 to_string(LongitudSerpiente) + "; ";
+    if (Titulo != "Vorma -- Puntos: " + to_string(Puntos))
+        fallo += std::string("caption '") + Titulo + "'; ";
     if (Control != 0)
-        fallo << "Control " << Control << "; ";
+        fallo += "Control " + to_string(Control) + "; ";
     const int rumbos[] = {Quieta, Arriba, Derecha, Abajo, Izquierda};
     if (std::find(std::begin(rumbos), std::end(rumbos), Direccion) == std::end(rumbos))
-        fallo << "heading " << Direccion << "; ";
+        fallo += "heading " + to_string(Direccion) + "; ";
     if (Ultimo.w != 0 || Ultimo.h != 0 || Ultimo.x % 20 || Ultimo.y % 20)
-        fallo << "Ultimo " << Ultimo.x << "," << Ultimo.y << "," << Ultimo.w << "," << Ultimo.h
-              << "; ";
+        fallo += "Ultimo " + to_string(Ultimo.x) + "," + to_string(Ultimo.y) + "," +
+                 to_string(Ultimo.w) + "," + to_string(Ultimo.h) + "; ";
     for (size_t i = 0; i < Serpiente.size(); i++) {
         const Cuadro& c = Serpiente[i];
         if (c.w != 20 || c.h != 20 || c.x % 20 || c.y % 20 || c.x < 0 || c.x > 620 || c.y < 0 ||
             c.y > 460)
-            fallo << "cell " << i << " at " << c.x << "," << c.y << " size " << c.w << "x" << c.h
-                  << "; ";
+            fallo += "cell " + to_string(i) + " at " + to_string(c.x) + "," + to_string(c.y) +
+                     " size " + to_string(c.w) + "x" + to_string(c.h) + "; ";
     }
     if (Manzana.w != 20 || Manzana.h != 20 || Manzana.x % 20 || Manzana.y % 20 || Manzana.x < 0 ||
         Manzana.x > 600 || Manzana.y < 0 || Manzana.y > 440)
-        fallo << "apple at " << Manzana.x << "," << Manzana.y << "; ";
-    return fallo.str();
+        fallo += "apple at " + to_string(Manzana.x) + "," + to_string(Manzana.y) + "; ";
+    return fallo;
 }
 
 // Replay a failure with VORMA_SEMILLA set to the seed it printed.

@@ -40,10 +40,11 @@ TITULO = "Vorma -- Puntos: %d"
 # The one canvas reader: the cells of the rows asked for, each as one letter, as the C++ readers
 # give it (tests/lectura.h): 'n' black, 'b' white, 'v' green, '?' anything else. A cell is read
 # at its middle pixel, or whole, when a cell of mixed pixels must read '?'. Opaque colours only:
-# a transparent cell would show the page behind it, not the game's colour. Defined once in each
-# page, by the first reading that needs it.
+# a transparent cell would show the page behind it, not the game's colour. Made anew by every
+# script that reads: one kept on the window from a look taken as a new game's page replaced the
+# old one read the old page's board in Firefox for as long as the new one ran.
 LECTOR = """
-window.VormaCeldas = window.VormaCeldas || function (filas, entera) {
+const VormaCeldas = function (filas, entera) {
   const lienzo = document.getElementById('canvas');
   const ctx = lienzo.getContext('2d');
   const letras = {'255,255,255,255': 'b', '0,255,0,255': 'v', '0,0,0,255': 'n'};
