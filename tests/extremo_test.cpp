@@ -210,7 +210,7 @@ TEST_P(Extremo, AWholeGameEatsRunsIntoTheWallAndEndsCleanly) {
     while (Reloj::now() < limite && juego->Titulo() == "Vorma -- Puntos: 0") {
         if (const unsigned long tecla = piloto.Paso(v))
             juego->Pulsar(tecla);
-        std::this_thread::sleep_for(std::chrono::milliseconds(5));
+        std::this_thread::sleep_for(std::chrono::milliseconds(PausaEntreMiradas(5)));
         v = juego->Mirar();
     }
     ASSERT_EQ(juego->Titulo(), "Vorma -- Puntos: 10")

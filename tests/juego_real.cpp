@@ -5,6 +5,7 @@
 
 #include "binario.h"
 
+#include <algorithm>
 #include <cstdlib>
 #include <sstream>
 
@@ -31,8 +32,8 @@ Juego::~Juego() {
 }
 
 bool Juego::EsperarVentana(int milisegundos) {
-    const bool hallada =
-        EsperarHasta([&] { return !hijo->Vivo() || lugar.Hallar(*hijo); }, milisegundos);
+    const bool hallada = EsperarHasta([&] { return !hijo->Vivo() || lugar.Hallar(*hijo); },
+                                      milisegundos, PausaEntreMiradas(10));
     if (!hallada || !hijo->Vivo())
         return false;
     lugar.Enfocar(*hijo);
@@ -80,4 +81,9 @@ std::string SinCronometro() {
         return "run under qemu-user";
     return "";
 #endif
+}
+
+int PausaEntreMiradas(int milisegundos) {
+    static const bool lento = !SinCronometro().empty();
+    return lento ? std::max(milisegundos, 25) : milisegundos;
 }

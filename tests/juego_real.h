@@ -15,6 +15,15 @@
 #include <utility>
 #include <vector>
 
+// Empty where the game and the harness run at full speed; else why a time says nothing.
+std::string SinCronometro();
+
+// The pause between two looks at the board that wait for it to change: as asked at full speed;
+// for a slowed game, whose frames take 85 ms and more and whose every look at the whole board is
+// itself emulated or instrumented, 25 ms at least, so that looking does not take the cores the
+// game needs.
+int PausaEntreMiradas(int milisegundos);
+
 // The game, started in a place and found there, on Binario() unless told another.
 class Juego {
   public:
@@ -74,7 +83,7 @@ template <class Prueba> Vista Juego::MirarHasta(Prueba prueba, int milisegundos)
             v = Mirar();
             return prueba(v);
         },
-        milisegundos, 2);
+        milisegundos, PausaEntreMiradas(2));
     return v;
 }
 
@@ -89,8 +98,5 @@ struct Partida {
 // ends first.
 std::string Empezar(const Entorno& entorno, Partida& partida,
                     const std::vector<std::string>& argumentos = {});
-
-// Empty where the game and the harness run at full speed; else why a time says nothing.
-std::string SinCronometro();
 
 #endif
