@@ -18,10 +18,8 @@
 // Empty where the game and the harness run at full speed; else why a time says nothing.
 std::string SinCronometro();
 
-// The pause between two looks at the board that wait for it to change: as asked at full speed;
-// for a slowed game, whose frames take 85 ms and more and whose every look at the whole board is
-// itself emulated or instrumented, 25 ms at least, so that looking does not take the cores the
-// game needs.
+// The pause between looks that wait for the board to change: a slowed game's frames take 85 ms
+// and more, and each look is slowed too, so looking every 25 ms at least leaves it the cores.
 int PausaEntreMiradas(int milisegundos);
 
 // The game, started in a place and found there, on Binario() unless told another.

@@ -127,6 +127,9 @@ class Maneras:
 
     def SubirYBajar(self):
         """Right, up, then down while going up: whether the press down came in time."""
+        # Only a lone head is followed: an apple on the way right or up would grow the serpent.
+        self.Despejar(lambda c, f: f == INICIO[1] and c > INICIO[0] or
+                      INICIO[0] < c <= INICIO[0] + 6 and f < INICIO[1])
         self.Grabar()
         self.ApretarUna("ArrowRight")
         self.Esperar(lambda: self.Rumbo(self.Cabezas(), 0), lambda r: r and r[-1][0] >= 17, 5,

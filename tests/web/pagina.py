@@ -316,11 +316,12 @@ class Pagina(unittest.TestCase):
             time.sleep(1.1)
         self.fail("three games in a row began with the apple under the head")
 
-    def Despejar(self):
-        """An apple on the way right to the wall (one game in 50) would be eaten and grow the
-        serpent; such a game is loaded again, a second later for a new seed."""
+    def Despejar(self, en_el_camino=lambda c, f: f == INICIO[1] and c > INICIO[0]):
+        """An apple on the serpent's way (by default right to the wall, one game in 50) would be
+        eaten and grow the serpent; such a game is loaded again, a second later for a new
+        seed. The apple is the one on the board now, which may be a later game's."""
         for intento in range(4):
-            if not any(f == INICIO[1] and c > INICIO[0] for c, f in self.inicio.Donde("v")):
+            if not any(en_el_camino(c, f) for c, f in self.Mirar().Donde("v")):
                 return
             if intento == 3:
                 self.fail("four games in a row began with the apple on the way to the wall")
