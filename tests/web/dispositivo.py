@@ -99,6 +99,7 @@ class Maneras:
         return [tuple(c) for c in solas]
 
     def test_a_press_starts_a_still_serpent_one_cell_a_frame_to_the_right(self):
+        self.Despejar()
         self.Grabar()
         time.sleep(0.3)
         self.ApretarUna("ArrowRight")
