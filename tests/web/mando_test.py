@@ -51,8 +51,9 @@ class Mando(Movil):
         super().setUpClass()
         cls.navegador.execute_cdp_cmd("Page.addScriptToEvaluateOnNewDocument", {"source": MANDOS})
 
-    def setUp(self):
-        super().setUp()
+    # After every load of the page, a game loaded again for a new apple included.
+    def Empezar(self):
+        super().Empezar()
         self.navegador.execute_script(CONECTAR, 0)
 
     def Soltado(self, antes, cuantas):
