@@ -129,7 +129,7 @@ class Maneras:
     def SubirYBajar(self):
         """Right, up, then down while going up: whether the press down came in time."""
         # Only a lone head is followed: an apple on the way right or up would grow the serpent.
-        self.Despejar(lambda c, f: f == INICIO[1] and c > INICIO[0] or
+        self.Despejar(lambda c, f: pagina.HaciaLaDerecha(c, f) or
                       INICIO[0] < c <= INICIO[0] + 6 and f < INICIO[1])
         self.Grabar()
         self.ApretarUna("ArrowRight")

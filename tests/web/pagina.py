@@ -163,6 +163,11 @@ def Cifras(texto):
     return int(hallado.group(1)) if hallado else None
 
 
+def HaciaLaDerecha(c, f):
+    """Whether a cell is on the way right from the middle to the wall."""
+    return f == INICIO[1] and c > INICIO[0]
+
+
 def TrasElMuro():
     """The middle row once the wall has started a new game: its lone cell, or, once in 713 games,
     that cell and the one its apple, drawn under the new head and eaten at once, adds where the
@@ -316,7 +321,7 @@ class Pagina(unittest.TestCase):
             time.sleep(1.1)
         self.fail("three games in a row began with the apple under the head")
 
-    def Despejar(self, en_el_camino=lambda c, f: f == INICIO[1] and c > INICIO[0]):
+    def Despejar(self, en_el_camino=HaciaLaDerecha):
         """An apple on the serpent's way (by default right to the wall, one game in 50) would be
         eaten and grow the serpent; such a game is loaded again, a second later for a new
         seed. The apple is the one on the board now, which may be a later game's."""
