@@ -3,7 +3,9 @@
 period, and the CPU share of the browser while the game stands still, next to the bare page;
 the first frame in Chromium, Firefox and WebKit on a desktop; then the first frame, the frame
 period and the delay from a swipe to the turn it makes on a mid-range phone's profile (the CPU
-four times slower, 1.6 Mbit/s with 150 ms round trips), and where a later visit's time goes.
+four times slower, 1.6 Mbit/s with 150 ms round trips), and where a later visit's time goes:
+its stages, and the later visits of the pages of bench/visita/ in turn with the game's, the
+least a page or the game's runtime can take.
 
     python3 bench/navegador.py [FOLDER] [SECONDS_PER_RUN] [ROUNDS]
 
@@ -15,6 +17,7 @@ import os
 import shutil
 import statistics
 import sys
+import tempfile
 import time
 
 from selenium.webdriver.common.action_chains import ActionChains
@@ -30,6 +33,10 @@ import auditar  # noqa: E402
 
 HZ = os.sysconf("SC_CLK_TCK")
 PROGRAMAS = ("vorma", "vorma_desnudo")
+# The pages a later visit of the game is held up against, and what each of them leaves out.
+VISITA = os.path.join(os.path.dirname(os.path.abspath(__file__)), "visita")
+COMPARADAS = (("linea", "one line that sets the caption"),
+              ("lienzo", "the game on a page of nothing but its canvas"))
 
 # A mid-range phone as Lighthouse's mobile preset takes it: the CPU four times slower than
 # this machine's, and a slow 4G network. Throughputs are in bytes a second.
@@ -209,6 +216,34 @@ def Visitas(navegador, origen, programa, veces):
     return primeras, despues, etapas
 
 
+def Comparadas(carpeta):
+    """A folder of the pages of bench/visita/ beside the build's runtime and WebAssembly; to be
+    removed after use."""
+    destino = tempfile.mkdtemp(prefix="vorma-comparadas-")
+    for nombre in os.listdir(VISITA):
+        shutil.copy(os.path.join(VISITA, nombre), destino)
+    for nombre in ("vorma.js", "vorma.wasm"):
+        shutil.copy(os.path.join(carpeta, nombre), destino)
+    return destino
+
+
+def EnTurnos(paginas):
+    """The first frame on a later visit of each page, (origin, program), on the phone's
+    profile, one pair of visits of each in turn so that all of them meet the same load of the
+    machine; from a browser of its own."""
+    tiempos = {sitio: [] for sitio in paginas}
+    navegador, perfil = chromium.Navegador()
+    try:
+        Telefono(navegador)
+        for _ in range(VISITAS):
+            for (origen, programa), veces in tiempos.items():
+                veces.extend(Visitas(navegador, origen, programa, 1)[1])
+    finally:
+        navegador.quit()
+        shutil.rmtree(perfil, ignore_errors=True)
+    return tiempos
+
+
 def Deslizar(navegador, dx, dy):
     """A finger's swipe from the middle of the board, in five moves."""
     x, y = navegador.execute_script(
@@ -339,12 +374,19 @@ def main():
         navegador.quit()
         shutil.rmtree(perfil, ignore_errors=True)
     motores = Motores(carpeta, 7)
+    comparadas = Comparadas(carpeta)
+    otro = auditar.Servir(comparadas)
     try:
         telefono = Telefonear(servidores)
+        origen = "http://127.0.0.1:%d" % servidores["gzipped"].server_address[1]
+        turnos = EnTurnos([("http://127.0.0.1:%d" % otro.server_address[1], programa)
+                           for programa, _ in COMPARADAS] +
+                          [(origen, programa) for programa in reversed(PROGRAMAS)])
     finally:
-        for servidor in servidores.values():
+        for servidor in (*servidores.values(), otro):
             servidor.shutdown()
             servidor.server_close()
+        shutil.rmtree(comparadas, ignore_errors=True)
 
     print("| page | bytes | gzipped |")
     print("|---|---|---|")
@@ -391,6 +433,14 @@ def main():
             etapas = zip(*telefono[servidor, programa][2])
             print("| %s | %s | %s |" % (servidor, programa, " | ".join(
                 "%.0f ms" % statistics.median(e) for e in etapas)))
+    print()
+    print("A later visit beside the least a page can take, served gzipped, each in turn:")
+    print()
+    print("| page | first frame, later visit |")
+    print("|---|---|")
+    nombres = dict(COMPARADAS, vorma="the game", vorma_desnudo="the bare program with the page")
+    for (_, programa), tiempos in turnos.items():
+        print("| %s | %s |" % (nombres[programa], Mediana(tiempos, "%.0f ms")))
 
 
 if __name__ == "__main__":
