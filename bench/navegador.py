@@ -227,20 +227,13 @@ def Comparadas(carpeta):
     return destino
 
 
-def EnTurnos(paginas):
-    """The first frame on a later visit of each page, (origin, program), on the phone's
-    profile, one pair of visits of each in turn so that all of them meet the same load of the
-    machine; from a browser of its own."""
+def EnTurnos(navegador, paginas):
+    """The first frame on a later visit of each page, (origin, program), one pair of visits
+    of each in turn, so that all of them meet the same load of the machine."""
     tiempos = {sitio: [] for sitio in paginas}
-    navegador, perfil = chromium.Navegador()
-    try:
-        Telefono(navegador)
-        for _ in range(VISITAS):
-            for (origen, programa), veces in tiempos.items():
-                veces.extend(Visitas(navegador, origen, programa, 1)[1])
-    finally:
-        navegador.quit()
-        shutil.rmtree(perfil, ignore_errors=True)
+    for _ in range(VISITAS):
+        for (origen, programa), veces in tiempos.items():
+            veces.extend(Visitas(navegador, origen, programa, 1)[1])
     return tiempos
 
 
@@ -299,9 +292,10 @@ def Giro(navegador, origen):
     return girado["t"] - t0, tocando
 
 
-def Telefonear(servidores):
+def Telefonear(servidores, comparadas):
     """Every figure of the phone's profile, from a browser of its own, for each way of
-    serving the folder."""
+    serving the folder; then the later visits of the pages comparadas serves in turn with the
+    game's and the bare page's, gzipped."""
     cifras = {}
     navegador, perfil = chromium.Navegador()
     try:
@@ -315,6 +309,10 @@ def Telefonear(servidores):
             cifras["periodo", programa] = [Periodo(navegador, origen + "/%s.html" % programa)
                                            for _ in range(3)]
         cifras["giro"] = [Giro(navegador, origen) for _ in range(5)]
+        origen = "http://127.0.0.1:%d" % servidores["gzipped"].server_address[1]
+        otro = "http://127.0.0.1:%d" % comparadas.server_address[1]
+        cifras["turnos"] = EnTurnos(navegador, [(otro, p) for p, _ in COMPARADAS] +
+                                    [(origen, p) for p in reversed(PROGRAMAS)])
     finally:
         navegador.quit()
         shutil.rmtree(perfil, ignore_errors=True)
@@ -377,11 +375,7 @@ def main():
     comparadas = Comparadas(carpeta)
     otro = auditar.Servir(comparadas)
     try:
-        telefono = Telefonear(servidores)
-        origen = "http://127.0.0.1:%d" % servidores["gzipped"].server_address[1]
-        turnos = EnTurnos([("http://127.0.0.1:%d" % otro.server_address[1], programa)
-                           for programa, _ in COMPARADAS] +
-                          [(origen, programa) for programa in reversed(PROGRAMAS)])
+        telefono = Telefonear(servidores, otro)
     finally:
         for servidor in (*servidores.values(), otro):
             servidor.shutdown()
@@ -439,7 +433,7 @@ def main():
     print("| page | first frame, later visit |")
     print("|---|---|")
     nombres = dict(COMPARADAS, vorma="the game", vorma_desnudo="the bare program with the page")
-    for (_, programa), tiempos in turnos.items():
+    for (_, programa), tiempos in telefono["turnos"].items():
         print("| %s | %s |" % (nombres[programa], Mediana(tiempos, "%.0f ms")))
 
 
