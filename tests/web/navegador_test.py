@@ -102,8 +102,10 @@ class Partida(pagina.Pagina):
     def test_steering_onto_the_apple_scores_ten_and_grows_the_serpent(self):
         t = self.Comer(self.Pulsar, 30)
         self.assertEqual(t.titulo, "Vorma -- Puntos: 10", "eating the apple:" + str(t))
-        self.EsperarA(lambda t: t.Contar("b") == 2 and t.Contar("v") == 1, 2,
-                      "two cells and a new apple after eating")
+        # The look that read the 10 read that frame's board with it: a later look may come after
+        # the serpent, one frame on, has met a wall and started a new game.
+        self.assertTrue(t.Contar("b") == 2 and t.Contar("v") == 1,
+                        "two cells and a new apple after eating:" + str(t))
 
 
 class Fin(pagina.Pagina):
