@@ -1,6 +1,6 @@
 // conexion.cpp -- ends the game at once when the X display it plays on goes away
 
-#include "vorma.h"
+#include "interfaz.h"
 
 #if !defined(__EMSCRIPTEN__)
 

@@ -1,6 +1,6 @@
 // main.cpp -- starts SDL and the window, then runs the frame loop until the player ends it
 
-#include "vorma.h"
+#include "interfaz.h"
 
 #include "juego.h"
 

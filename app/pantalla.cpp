@@ -1,6 +1,6 @@
 // pantalla.cpp -- draws the board, sets the caption and shows the frame
 
-#include "vorma.h"
+#include "interfaz.h"
 
 #include "juego.h"
 

@@ -1,11 +1,12 @@
 // teclado.cpp -- drains SDL's event queue: arrows steer the serpent, Escape or closing ends
 
-#include "vorma.h"
+#include "interfaz.h"
 
 #include "juego.h"
 
-// Each guard reads the heading as earlier events of this drain left it, so two presses in one
-// frame can still turn the serpent back on itself.
+// The reversal rule: an arrow that would turn the serpent straight back is refused. Each guard
+// reads the heading as earlier events of this drain left it, so two presses in one frame can
+// still turn it back on itself.
 static void Teclear(SDLKey tecla, bool& fin) {
     switch (tecla) {
     case SDLK_ESCAPE:

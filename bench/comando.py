@@ -1,9 +1,9 @@
 #!/usr/bin/env python3
 """comando.py -- how long the test command takes, stage by stage: runs `bash scripts/test` (or
-`quick`) a few times, each in a fresh clone of the last commit, and prints, for each stage, when it
+`rapida`) a few times, each in a fresh clone of the last commit, and prints, for each stage, when it
 started and how long it took in each run, and the whole, as a Markdown table.
 
-    taskset -c 0,1 python3 bench/comando.py [--runs N] [--busy N] [--quick] [--new-caches] [--keep]
+    taskset -c 0,1 python3 bench/comando.py [--runs N] [--busy N] [--rapida] [--new-caches] [--keep]
 
 The cores are the ones it is started on (taskset), which the command and its stages inherit;
 --busy N adds N busy loops on the same cores, as a loaded machine would have. The clones are
@@ -38,7 +38,7 @@ def main():
     opciones = argparse.ArgumentParser(description=__doc__.split("\n")[0])
     opciones.add_argument("--runs", type=int, default=1)
     opciones.add_argument("--busy", type=int, default=0)
-    opciones.add_argument("--quick", action="store_true")
+    opciones.add_argument("--rapida", action="store_true")
     opciones.add_argument("--new-caches", action="store_true")
     opciones.add_argument("--keep", action="store_true")
     args = opciones.parse_args()
@@ -58,7 +58,7 @@ def main():
             inicio = time.time()
             registro = os.path.join(base, f"run{n + 1}.log")
             with open(registro, "w") as salida:
-                orden = ["bash", "scripts/test"] + (["quick"] if args.quick else [])
+                orden = ["bash", "scripts/test"] + (["rapida"] if args.rapida else [])
                 estado = subprocess.run(orden, cwd=clon, env=entorno, stdout=salida,
                                         stderr=subprocess.STDOUT)
             pasada = estado.returncode == 0

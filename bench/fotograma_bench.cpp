@@ -1,8 +1,8 @@
 // fotograma_bench.cpp -- what one frame costs: the rules' phases, the worst apple placement, and
 // the drawing next to the bare SDL calls it cannot do without
 
+#include "interfaz.h"
 #include "juego.h"
-#include "vorma.h"
 
 #include <benchmark/benchmark.h>
 

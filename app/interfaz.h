@@ -1,7 +1,7 @@
-// vorma.h -- the parts of the game that touch SDL: keyboard, drawing and the display's end
+// interfaz.h -- the parts of the game that touch SDL: keyboard, drawing and the display's end
 
-#ifndef VORMA_VORMA_H
-#define VORMA_VORMA_H
+#ifndef VORMA_INTERFAZ_H
+#define VORMA_INTERFAZ_H
 
 #include <SDL.h>
 

@@ -24,6 +24,7 @@ void PrintTo(const Pulsaciones& p, std::ostream* os) {
 const SDL_Event Sube = Tecla(SDLK_UP), Baja = Tecla(SDLK_DOWN), Izq = Tecla(SDLK_LEFT),
                 Der = Tecla(SDLK_RIGHT), Escape = Tecla(SDLK_ESCAPE);
 
+// The reversal rule's cases: each refused arrow, and two presses of one drain that reverse.
 const Pulsaciones casos[] = {
     {"empty_queue", Derecha, {}, Derecha, false},
     {"up_from_still", Quieta, {Sube}, Arriba, false},
@@ -31,12 +32,12 @@ const Pulsaciones casos[] = {
     {"down_from_still", Quieta, {Baja}, Abajo, false},
     {"left_from_still", Quieta, {Izq}, Izquierda, false},
     {"same_heading", Derecha, {Der}, Derecha, false},
-    {"up_refused_heading_down", Abajo, {Sube}, Abajo, false},
-    {"down_refused_heading_up", Arriba, {Baja}, Arriba, false},
-    {"left_refused_heading_right", Derecha, {Izq}, Derecha, false},
-    {"right_refused_heading_left", Izquierda, {Der}, Izquierda, false},
-    {"up_then_left_turns_back", Derecha, {Sube, Izq}, Izquierda, false},
-    {"left_refused_then_up", Derecha, {Izq, Sube}, Arriba, false},
+    {"reversal_up_refused_heading_down", Abajo, {Sube}, Abajo, false},
+    {"reversal_down_refused_heading_up", Arriba, {Baja}, Arriba, false},
+    {"reversal_left_refused_heading_right", Derecha, {Izq}, Derecha, false},
+    {"reversal_right_refused_heading_left", Izquierda, {Der}, Izquierda, false},
+    {"reversal_by_up_then_left_in_one_drain", Derecha, {Sube, Izq}, Izquierda, false},
+    {"reversal_left_refused_then_up", Derecha, {Izq, Sube}, Arriba, false},
     {"last_accepted_arrow_wins", Quieta, {Sube, Der, Baja}, Abajo, false},
     {"arrow_with_modifiers",
      Arriba,

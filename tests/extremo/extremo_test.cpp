@@ -21,23 +21,12 @@ double Milisegundos(Reloj::duration d) {
 // compositor may still show the last one's window for a while.
 class Extremo : public EnCadaLugar<Entorno> {
   protected:
-    // The game as a player first sees it. The apple lands under the head at start once in 713
-    // games, and is eaten at once; such a game is started again a second later, with a new
-    // seed: the seed is the second the game starts in, which nothing here can see.
-    void Empezar(const std::vector<std::string>& argumentos = {}) {
-        for (int intento = 0; intento < 3; intento++) {
-            if (intento > 0)
-                std::this_thread::sleep_for(std::chrono::milliseconds(1100));
-            const std::string fallo = ::Empezar(GetParam(), partida, argumentos);
-            ASSERT_TRUE(fallo.empty()) << fallo;
-            juego = partida.juego.get();
-            lugar = partida.lugar.get();
-            // An emulated game on two cores has taken over three seconds for its first frame.
-            inicio = juego->MirarHasta([](const Vista& v) { return v.Contar('v') == 1; }, 15000);
-            if (juego->Titulo() == "Vorma -- Puntos: 0")
-                return;
-        }
-        FAIL() << "three games in a row began with the apple under the head";
+    // The game as a player first sees it, with its first board in inicio.
+    void Abrir(const std::vector<std::string>& argumentos = {}) {
+        const std::string fallo = EmpezarEnCero(GetParam(), partida, inicio, argumentos);
+        ASSERT_TRUE(fallo.empty()) << fallo;
+        juego = partida.juego.get();
+        lugar = partida.lugar.get();
     }
 
     // The generous wait is for a game run under valgrind.
@@ -57,7 +46,7 @@ TEST_P(Extremo, OpensTheBoardWithOneStillCellInTheMiddleAndOneApple) {
     for (const std::vector<std::string>& argumentos :
          {std::vector<std::string>{}, std::vector<std::string>{"--help", "-x", "nivel=9"}}) {
         SCOPED_TRACE(argumentos.empty() ? "no arguments" : "with arguments");
-        ASSERT_NO_FATAL_FAILURE(Empezar(argumentos));
+        ASSERT_NO_FATAL_FAILURE(Abrir(argumentos));
         if (const auto tamano = juego->Tamano()) {
             EXPECT_EQ(*tamano, std::make_pair(640, 480));
         }
@@ -142,7 +131,7 @@ std::pair<int, int> ColaAnteElMuro(std::pair<int, int> cabeza, std::pair<int, in
 // the way refused, then the wall and a new game standing still. Only the serpent's row is
 // looked at while it runs, so that each look is short and the pace is timed closely.
 TEST_P(Extremo, MovesOneCellPerFrameAtThePaceAndDiesAtTheWall) {
-    ASSERT_NO_FATAL_FAILURE(Empezar());
+    ASSERT_NO_FATAL_FAILURE(Abrir());
     juego->Pulsar(XK_Right);
     std::vector<Cambio> cambios;
     std::pair<int, int> cabeza{ColumnaInicial, FilaInicial};
@@ -202,7 +191,7 @@ TEST_P(Extremo, MovesOneCellPerFrameAtThePaceAndDiesAtTheWall) {
 // Start, steer to the apple, eat, run on into a wall, then Escape: also the run that a
 // valgrind-watched game is put through.
 TEST_P(Extremo, AWholeGameEatsRunsIntoTheWallAndEndsCleanly) {
-    ASSERT_NO_FATAL_FAILURE(Empezar());
+    ASSERT_NO_FATAL_FAILURE(Abrir());
     Piloto piloto;
     // Some fifty cells at most; a slowed game has taken two seconds a frame.
     const auto limite = Reloj::now() + std::chrono::seconds(SinCronometro().empty() ? 60 : 180);
@@ -263,7 +252,7 @@ TEST_P(Extremo, EscapeOrClosingTheWindowEndsWithStatusZeroAndPrintsNothing) {
             continue; // no X window to send it to
         if (fin == Gestor && !lugar->GestorCierra())
             continue;
-        ASSERT_NO_FATAL_FAILURE(Empezar());
+        ASSERT_NO_FATAL_FAILURE(Abrir());
         if (fin == Tecla)
             juego->Pulsar(XK_Escape);
         else if (fin == Peticion)
@@ -279,7 +268,7 @@ TEST_P(Extremo, EscapeOrClosingTheWindowEndsWithStatusZeroAndPrintsNothing) {
 TEST_P(Extremo, AWaylandWindowHasATitleBarShowingTheCaption) {
     if (!GetParam().tipo->barraPropia)
         GTEST_SKIP() << "only a Wayland client draws its own title bar";
-    ASSERT_NO_FATAL_FAILURE(Empezar());
+    ASSERT_NO_FATAL_FAILURE(Abrir());
     EXPECT_EQ(juego->Titulo(), "Vorma -- Puntos: 0") << "the caption given to the compositor";
     EXPECT_GT(juego->PuntosDeBarra(), 600)
         << "no title bar above the window (is libdecor-0-plugin-1-cairo installed?)";

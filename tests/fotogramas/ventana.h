@@ -3,9 +3,9 @@
 #ifndef VORMA_VENTANA_H
 #define VORMA_VENTANA_H
 
+#include "interfaz.h"
 #include "juego.h"
 #include "lectura.h"
-#include "vorma.h"
 
 #include <gtest/gtest.h>
 

@@ -1,7 +1,7 @@
-# shellcheck shell=bash disable=SC2034 # sin_binfmt is read by scripts/cross
+# shellcheck shell=bash disable=SC2034 # sin_binfmt is read by scripts/lib/cruzada.sh
 # binfmt.sh -- the kernel's binfmt_misc entries that hand a foreign program to qemu, shared by
 # the runs that use them at the same time: registrar ARCH... and desregistrar, each run under
-# cerrado, the machine's lock; sin_binfmt then says why there are none. Sourced by scripts/cross.
+# cerrado, the machine's lock; sin_binfmt then says why there are none. Sourced by scripts/lib/cruzada.sh.
 
 # qemu's name for each architecture's processor, which names its binfmt entry too.
 declare -A procesador=([arm64]=aarch64 [armhf]=arm [s390x]=s390x)
@@ -16,7 +16,7 @@ estado=/tmp/vorma-binfmt
 sin_binfmt=""
 registrar() {
     mkdir -p "$estado"
-    echo $$ >>"$estado/usuarios"
+    echo "$BASHPID" >>"$estado/usuarios"
     if [ ! -e "$binfmt/register" ]; then
         if ! mount -t binfmt_misc binfmt_misc "$binfmt" 2>/dev/null; then
             sin_binfmt="binfmt_misc cannot be mounted on this machine"
@@ -39,7 +39,7 @@ desregistrar() {
     [ -f "$estado/usuarios" ] || return 0
     local pid quedan=()
     while read -r pid; do
-        [ "$pid" = $$ ] || ! kill -0 "$pid" 2>/dev/null || quedan+=("$pid")
+        [ "$pid" = "$BASHPID" ] || ! kill -0 "$pid" 2>/dev/null || quedan+=("$pid")
     done <"$estado/usuarios"
     if [ ${#quedan[@]} -gt 0 ]; then
         printf '%s\n' "${quedan[@]}" >"$estado/usuarios"

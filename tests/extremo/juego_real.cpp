@@ -6,8 +6,10 @@
 #include "binario.h"
 
 #include <algorithm>
+#include <chrono>
 #include <cstdlib>
 #include <sstream>
+#include <thread>
 
 Juego::Juego(Lugar& lugar_, const Implementacion& sdl, const std::vector<std::string>& argumentos,
              const std::string& binario)
@@ -40,15 +42,9 @@ bool Juego::EsperarVentana(int milisegundos) {
     return true;
 }
 
-namespace {
-
-// The end of what a game wrote: a Wayland client's protocol log is long, and its last lines
-// tell how it ended.
 std::string Cola(const std::string& texto) {
     return texto.size() > 2000 ? texto.substr(texto.size() - 2000) : texto;
 }
-
-} // namespace
 
 std::string Empezar(const Entorno& entorno, Partida& partida,
                     const std::vector<std::string>& argumentos) {
@@ -67,6 +63,22 @@ std::string Empezar(const Entorno& entorno, Partida& partida,
     Proceso& hijo = partida.juego->Hijo();
     return std::string("no window with the game's caption; the game ") +
            (hijo.Vivo() ? "still runs" : "has ended") + ", its errors: " + Cola(hijo.Errores());
+}
+
+std::string EmpezarEnCero(const Entorno& entorno, Partida& partida, Vista& inicio,
+                          const std::vector<std::string>& argumentos) {
+    for (int intento = 0; intento < 3; intento++) {
+        if (intento > 0)
+            std::this_thread::sleep_for(std::chrono::milliseconds(1100));
+        if (std::string fallo = Empezar(entorno, partida, argumentos); !fallo.empty())
+            return fallo;
+        // An emulated game on two cores has taken over three seconds for its first frame.
+        inicio =
+            partida.juego->MirarHasta([](const Vista& v) { return v.Contar('v') == 1; }, 15000);
+        if (partida.juego->Titulo() == "Vorma -- Puntos: 0")
+            return "";
+    }
+    return "three games in a row began with the apple under the head";
 }
 
 // Timing means something only for a game and a look loop running at full speed.

@@ -11,12 +11,6 @@ namespace {
 
 using Reloj = std::chrono::steady_clock;
 
-// The end of what a game wrote: a Wayland client's protocol log is long, and its last lines
-// tell how it ended.
-std::string Cola(const std::string& texto) {
-    return texto.size() > 2000 ? texto.substr(texto.size() - 2000) : texto;
-}
-
 // The processor time a process has used so far, in clock ticks; -1 once it is gone.
 long Cpu(pid_t pid) {
     const std::string stat = LeerArchivo("/proc/" + std::to_string(pid) + "/stat");

@@ -1,4 +1,4 @@
-// compositor.cpp -- weston nested in Xvfb: the game as its own Wayland client or through weston's
+// lugar_weston.cpp -- weston nested in Xvfb: the game as its own Wayland client or through weston's
 // Xwayland, found on weston's output by its board, and the workarounds weston needs
 
 #include "xlib.h"
@@ -19,15 +19,15 @@ namespace {
 
 // The two differ in the game's display variables, and in how a press is known to have arrived:
 // by the protocol log a Wayland client writes, or by the events of the game's Xwayland window.
-class Weston : public Lugar {
+class LugarWeston : public Lugar {
   public:
-    explicit Weston(bool nativo_) : nativo(nativo_) {
+    explicit LugarWeston(bool nativo_) : nativo(nativo_) {
         if (pantalla)
             listo = Iniciar();
     }
 
     // weston goes before its runtime folder.
-    ~Weston() override {
+    ~LugarWeston() override {
         if (xwayland && derribado)
             Tolerar(xwayland);
         if (xwayland)
@@ -196,7 +196,7 @@ class Weston : public Lugar {
     bool enfocado = false; // whether the game has the keyboard, as its side last told
 };
 
-bool Weston::Iniciar() {
+bool LugarWeston::Iniciar() {
     // A runtime folder of its own, as a login session would give: private to its owner.
     carpeta.emplace("vorma-wayland");
     gestor = std::make_unique<Proceso>(
@@ -236,7 +236,7 @@ bool Weston::Iniciar() {
 
 // On a compositor's output the board is found by its one white cell, the head in the middle
 // of a new game; the board must then read as black, white and green cells only.
-bool Weston::BuscarTablero() {
+bool LugarWeston::BuscarTablero() {
     XWindowAttributes a;
     if (!XGetWindowAttributes(pantalla, salida, &a))
         return false;
@@ -288,7 +288,7 @@ bool Weston::BuscarTablero() {
 // A Wayland client's protocol log, read on from where the last look stopped; each message is
 // one line. It gives the last title the game gave the compositor, how many key presses the
 // compositor has handed the game, and whether the game last had the keyboard.
-void Weston::LeerProtocolo(Proceso& hijo) {
+void LugarWeston::LeerProtocolo(Proceso& hijo) {
     const std::string nuevo = hijo.Errores(static_cast<std::streamoff>(leido));
     leido += nuevo.size();
     pendiente += nuevo;
@@ -320,7 +320,7 @@ void Weston::LeerProtocolo(Proceso& hijo) {
 
 // The game's Xwayland window's events, asked for on this connection too: the same key
 // presses and focus changes come here as well.
-void Weston::LeerEventos() {
+void LugarWeston::LeerEventos() {
     XEvent e;
     while (XCheckWindowEvent(xwayland, ventana, KeyPressMask | FocusChangeMask, &e)) {
         if (e.type == KeyPress)
@@ -332,12 +332,12 @@ void Weston::LeerEventos() {
 
 // weston draws its cursor over the board's first cells while the pointer is where Activar puts
 // it, and over none of them once it has gone: no cell of a board is of another colour.
-bool Weston::CursorEnElTablero() {
+bool LugarWeston::CursorEnElTablero() {
     return Mirar(0, 2).Contar('?') > 0;
 }
 
 // Presses that reached the game so far; -1 where that cannot be seen.
-int Weston::Recibidas(Proceso& hijo) {
+int LugarWeston::Recibidas(Proceso& hijo) {
     if (nativo)
         LeerProtocolo(hijo);
     else if (xwayland && ventana)
@@ -348,7 +348,7 @@ int Weston::Recibidas(Proceso& hijo) {
 }
 
 // Whether weston has given the game the keyboard, as the game's side tells.
-bool Weston::ConTeclado(Proceso& hijo) {
+bool LugarWeston::ConTeclado(Proceso& hijo) {
     Recibidas(hijo);
     return enfocado;
 }
@@ -362,7 +362,7 @@ bool Weston::ConTeclado(Proceso& hijo) {
 // into the compositor's window, and loses its place at the output's edges, after which a click
 // lands elsewhere (on its panel): the pointer first goes out of that window and comes back in,
 // so that weston takes its place afresh.
-void Weston::Activar(Proceso& hijo) {
+void LugarWeston::Activar(Proceso& hijo) {
     XSetInputFocus(pantalla, fuente, RevertToPointerRoot, CurrentTime);
     const int pantallaX = DefaultScreen(pantalla);
     XWarpPointer(pantalla, None, DefaultRootWindow(pantalla), 0, 0, 0, 0,
@@ -393,7 +393,8 @@ std::string FaltaWeston() {
 // A Wayland client draws its title bar itself (through libdecor's plugin); an X client's is
 // weston's.
 const TipoDeLugar WestonWayland{
-    FaltaWeston, []() -> std::unique_ptr<Lugar> { return std::make_unique<Weston>(true); }, true};
+    FaltaWeston, []() -> std::unique_ptr<Lugar> { return std::make_unique<LugarWeston>(true); },
+    true};
 
 const TipoDeLugar WestonXwayland{
     [] {
@@ -402,4 +403,4 @@ const TipoDeLugar WestonXwayland{
             return std::string("xwayland is not installed");
         return falta;
     },
-    []() -> std::unique_ptr<Lugar> { return std::make_unique<Weston>(false); }, false};
+    []() -> std::unique_ptr<Lugar> { return std::make_unique<LugarWeston>(false); }, false};

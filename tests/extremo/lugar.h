@@ -121,7 +121,7 @@ struct TipoDeLugar {
 };
 
 // Bare Xvfb and Xvfb with openbox (lugar_x.cpp); weston nested in Xvfb, with the game as its
-// own Wayland client or through weston's Xwayland (compositor.cpp).
+// own Wayland client or through weston's Xwayland (lugar_weston.cpp).
 extern const TipoDeLugar XDesnudo, XConOpenbox, WestonWayland, WestonXwayland;
 
 struct Entorno {

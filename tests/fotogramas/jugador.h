@@ -5,6 +5,7 @@
 #define VORMA_JUGADOR_H
 
 #include "juego.h"
+#include "lectura.h"
 #include "ventana.h"
 
 #include <array>
@@ -43,7 +44,7 @@ class Jugador {
     // more than nine cells, do not lead into a pocket smaller than it; any arrow when none is.
     SDLKey HaciaLaManzana() {
         const Cuadro& cabeza = Serpiente[0];
-        const int dx[4] = {0, 20, 0, -20}, dy[4] = {-20, 0, 20, 0};
+        const int dx[4] = {0, LadoCelda, 0, -LadoCelda}, dy[4] = {-LadoCelda, 0, LadoCelda, 0};
         MarcarCuerpo();
         int mejor = -1;
         // 64 bits on every target: a 32-bit long (armhf) cannot hold the bound.
@@ -52,10 +53,12 @@ class Jugador {
             const int x = cabeza.x + dx[d], y = cabeza.y + dy[d];
             if (Direccion == Contrarios[d])
                 continue;
-            if (x < 0 || x > 620 || y < 0 || y > 460 || !libre[y / 20][x / 20])
+            if (x < 0 || x >= ResolucionX || y < 0 || y >= ResolucionY ||
+                !libre[y / LadoCelda][x / LadoCelda])
                 continue;
             const int limite = LongitudSerpiente + 2;
-            const int espacio = LongitudSerpiente > 8 ? Espacio(x / 20, y / 20, limite) : limite;
+            const int espacio =
+                LongitudSerpiente > 8 ? Espacio(x / LadoCelda, y / LadoCelda, limite) : limite;
             const int64_t valor = static_cast<int64_t>(limite - espacio) * 100000 +
                                   abs(x - Manzana.x) + abs(y - Manzana.y) +
                                   static_cast<int64_t>(azar() % 3) * 10;
@@ -77,14 +80,14 @@ class Jugador {
         for (auto& fila : libre)
             fila.fill(true);
         for (int i = 0; i < LongitudSerpiente; i++)
-            libre[Serpiente[i].y / 20][Serpiente[i].x / 20] = false;
+            libre[Serpiente[i].y / LadoCelda][Serpiente[i].x / LadoCelda] = false;
     }
 
     // Free cells reachable from a cell, counted up to a limit: a move into a pocket smaller
     // than the serpent is a slow death.
     int Espacio(int columna, int fila, int limite) {
         auto visto = libre;
-        int pila[32 * 24][2], n = 0, cuenta = 0;
+        int pila[Columnas * Filas][2], n = 0, cuenta = 0;
         visto[fila][columna] = false;
         pila[n][0] = columna;
         pila[n++][1] = fila;
@@ -94,7 +97,7 @@ class Jugador {
             cuenta++;
             const int vecinos[4][2] = {{c + 1, f}, {c - 1, f}, {c, f + 1}, {c, f - 1}};
             for (auto [vc, vf] : vecinos)
-                if (vc >= 0 && vc < 32 && vf >= 0 && vf < 24 && visto[vf][vc]) {
+                if (vc >= 0 && vc < Columnas && vf >= 0 && vf < Filas && visto[vf][vc]) {
                     visto[vf][vc] = false;
                     pila[n][0] = vc;
                     pila[n++][1] = vf;
@@ -103,7 +106,7 @@ class Jugador {
         return cuenta;
     }
 
-    std::array<std::array<bool, 32>, 24> libre;
+    std::array<std::array<bool, Columnas>, Filas> libre;
     std::mt19937 azar;
 };
 

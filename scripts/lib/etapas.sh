@@ -1,26 +1,32 @@
 # shellcheck shell=bash
-# etapas.sh -- the test command's stages side by side: each in the background with its output in
-# build-etapas/NAME.log (its spaces as dashes), started once the stages it needs have passed
-# and fewer than etapas_max run, and at the end a table of when each started, how long it took
-# and the CPU time it used.
-# Sourced by scripts/test after scripts/comun.sh.
+# etapas.sh -- the one scheduler of the scripts' parallel jobs, their stages: each in the
+# background with its output in build-etapas/NAME.log (its spaces as dashes), started once the
+# stages it needs have passed, fewer than etapas_max run and fewer than its group's limit, and at
+# the end a table of when each started, how long it took and the CPU time it used.
+# Sourced after scripts/lib/comun.sh by scripts/test, scripts/cross and scripts/lib/check-web.
 
 etapas_carpeta=$PWD/build-etapas
 etapas_max=4
 etapas_inicio=$SECONDS
 etapas_orden=()
 declare -A etapas_que etapas_tras etapas_funcion etapas_pid etapas_desde etapas_estado \
-    etapas_duracion etapas_cpu etapas_solo
+    etapas_duracion etapas_cpu etapas_grupo etapas_limite
 
-# etapa_poner NAME "NEEDS" FUNCTION "WHAT IT DOES" [alone]: a stage to run, once every stage
-# named in NEEDS (space-separated) has passed; with "alone", with no other stage beside it.
+# etapa_poner NAME "NEEDS" "FUNCTION [ARGUMENT...]" "WHAT IT DOES" [GROUP]: a stage to run, once
+# every stage named in NEEDS (space-separated) has passed; of a GROUP, no more side by side than
+# etapas_limite[GROUP] (1 unless set).
 etapa_poner() {
     etapas_orden+=("$1")
     etapas_tras[$1]=$2
     etapas_funcion[$1]=$3
     etapas_que[$1]=$4
-    etapas_solo[$1]=${5:-}
+    etapas_grupo[$1]=${5:-}
     etapas_estado[$1]=waiting
+}
+
+# etapas_todas: every stage put so far, for a stage that needs them all.
+etapas_todas() {
+    echo "${etapas_orden[*]}"
 }
 
 # One stage in a process group of its own (job control is on), so that a failure elsewhere can
@@ -34,7 +40,8 @@ etapa_lanzar() {
     (
         desde=$SECONDS
         set +e
-        (set -e; "${etapas_funcion[$nombre]}") >"$archivo.log" 2>&1 </dev/null
+        # shellcheck disable=SC2086 # the function's words are its name and its arguments
+        (set -e; ${etapas_funcion[$nombre]}) >"$archivo.log" 2>&1 </dev/null
         estado=$?
         # The CPU time of all the stage ran: the second line of times, its children's. Run in
         # this shell, not in a pipe's, whose children are none.
@@ -66,8 +73,9 @@ etapas_correr() {
     set -m
     trap 'etapas_parar' EXIT
     local nombre archivo otra listas corriendo pendientes estado duracion cpu fallo=""
+    local -A del_grupo
     while :; do
-        corriendo=0 pendientes=0
+        corriendo=0 pendientes=0 del_grupo=()
         for nombre in "${etapas_orden[@]}"; do
             archivo=$etapas_carpeta/${nombre// /-}
             if [ "${etapas_estado[$nombre]}" = running ] && [ -f "$archivo.fin" ]; then
@@ -87,23 +95,22 @@ etapas_correr() {
                 fi
             fi
             case ${etapas_estado[$nombre]} in
-            running) corriendo=$((corriendo + 1)) ;;
+            running)
+                corriendo=$((corriendo + 1))
+                otra=${etapas_grupo[$nombre]}
+                [ -z "$otra" ] || del_grupo[$otra]=$((${del_grupo[$otra]:-0} + 1))
+                ;;
             waiting) pendientes=$((pendientes + 1)) ;;
             esac
         done
         [ -z "$fallo" ] || break
         [ $((corriendo + pendientes)) -gt 0 ] || break
         for nombre in "${etapas_orden[@]}"; do
-            [ "${etapas_estado[$nombre]}:${etapas_solo[$nombre]}" != running:alone ] || corriendo=-1
-        done
-        for nombre in "${etapas_orden[@]}"; do
-            # A stage that runs alone waits until nothing else runs, and holds off the rest.
-            if [ "$corriendo" -lt 0 ] ||
-               { [ -n "${etapas_solo[$nombre]}" ] && [ "$corriendo" -gt 0 ]; }; then
-                continue
-            fi
+            local grupo=${etapas_grupo[$nombre]}
             if [ "${etapas_estado[$nombre]}" != waiting ] ||
-               [ "$corriendo" -ge "$etapas_max" ]; then
+               [ "$corriendo" -ge "$etapas_max" ] ||
+               { [ -n "$grupo" ] && [ "${del_grupo[$grupo]:-0}" -ge "${etapas_limite[$grupo]:-1}" ]; }
+            then
                 continue
             fi
             listas=1
@@ -113,7 +120,7 @@ etapas_correr() {
             if [ "$listas" -eq 1 ]; then
                 etapa_lanzar "$nombre"
                 corriendo=$((corriendo + 1))
-                [ -z "${etapas_solo[$nombre]}" ] || corriendo=-1
+                [ -z "$grupo" ] || del_grupo[$grupo]=$((${del_grupo[$grupo]:-0} + 1))
             fi
         done
         sleep 1
@@ -129,12 +136,12 @@ etapas_correr() {
 etapas_tabla() {
     local nombre
     echo
-    printf '   %-16s %8s %6s %8s  %s\n' stage "started" took "CPU" result
+    printf '   %-22s %8s %6s %8s  %s\n' stage "started" took "CPU" result
     for nombre in "${etapas_orden[@]}"; do
-        printf '   %-16s %8s %6s %8s  %s\n' "$nombre" "${etapas_desde[$nombre]:--}" \
+        printf '   %-22s %8s %6s %8s  %s\n' "$nombre" "${etapas_desde[$nombre]:--}" \
             "${etapas_duracion[$nombre]:--}" "${etapas_cpu[$nombre]:--}" "${etapas_estado[$nombre]}"
     done
-    printf '   %-16s %8s %6s %8s  %s\n' "the whole" 0 "$((SECONDS - etapas_inicio))" "" \
+    printf '   %-22s %8s %6s %8s  %s\n' "the whole" 0 "$((SECONDS - etapas_inicio))" "" \
         "${1:-passed}"
     echo "   (seconds; CPU is the time on all cores of all a stage ran)"
     # The same figures for bench/comando.py, one stage a line.
