@@ -1,8 +1,8 @@
 # shellcheck shell=bash disable=SC2154 # compilador_cache and configurar come from comun.sh
 # cruzada.sh -- the game for another Debian architecture: cruzada_compilar ARCH builds its root,
 # the game and the tests in build-cross/ARCH/; cruzada_probar ARCH runs the suites and games
-# under qemu-user and builds and checks its package; cruzada_poner puts both as stages,
-# compilar-ARCH and ARCH. Sourced after
+# under qemu-user and builds and checks its package; cruzada_poner_compilar and
+# cruzada_poner_probar put them as stages, compilar-ARCH and ARCH. Sourced after
 # scripts/lib/comun.sh and scripts/lib/etapas.sh by scripts/cross and scripts/test.
 
 # Headers and libraries of the target, unpacked from Debian's archive (scripts/lib/raiz); SDL 2's
@@ -103,20 +103,22 @@ cruzada_probar() {
         "$((SECONDS - paso)) s"
 }
 
-# cruzada_poner "NEEDS" "TESTS' NEEDS" ARCH...: each architecture's build as a stage once NEEDS
-# have passed, and, unless TESTS' NEEDS is "-", its tests as another once its build and TESTS'
-# NEEDS have.
-cruzada_poner() {
-    local antes=$1 pruebas=$2 arquitectura
-    shift 2
+# cruzada_poner_compilar "NEEDS" ARCH...: each architecture's build as a stage, compilar-ARCH,
+# once NEEDS have passed; cruzada_poner_probar "NEEDS" ARCH...: its tests, ARCH, once its build
+# and NEEDS have.
+cruzada_poner_compilar() {
+    local antes=$1 arquitectura
+    shift
     for arquitectura in "$@"; do
         etapa_poner "compilar-$arquitectura" "$antes" "cruzada_compilar $arquitectura" \
             "$arquitectura: its root from Debian's archive, the game and the tests built"
     done
-    [ "$pruebas" != - ] || return 0
+}
+cruzada_poner_probar() {
+    local antes=$1 arquitectura
+    shift
     for arquitectura in "$@"; do
-        etapa_poner "$arquitectura" "compilar-$arquitectura $pruebas" \
-            "cruzada_probar $arquitectura" \
+        etapa_poner "$arquitectura" "compilar-$arquitectura $antes" "cruzada_probar $arquitectura" \
             "$arquitectura: its suites and real games under qemu-user, its package checked"
     done
 }
