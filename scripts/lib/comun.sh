@@ -67,7 +67,7 @@ npm_instalar() {
     local registro
     registro=$(mktemp)
     # One quick retry: a registry that cannot be reached (no network, or a proxy whose
-    # certificate this system does not trust) otherwise costs a minute of npm's retries.
+    # certificate this system does not trust) otherwise costs each install over a minute of npm's retries.
     if ! npm ci --prefix "$carpeta" --no-audit --no-fund --fetch-retries=1 \
             --fetch-retry-mintimeout=2000 --fetch-retry-maxtimeout=5000 >"$registro" 2>&1; then
         tail -n 30 "$registro"
