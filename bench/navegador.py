@@ -265,12 +265,14 @@ def Giro(navegador, origen):
     filas = Leer(navegador, "VormaFotogramas.map(function (f) { return f.blancas; })")
     Deslizar(navegador, 120, 0)
     try:
-        Esperar(filas, lambda f: f and f[-1] != pagina.Fila(16), 3, "a move after a swipe never came")
+        Esperar(filas, lambda f: f and f[-1] != pagina.Fila(pagina.INICIO[0]), 3,
+                "a move after a swipe never came")
         tocando = True
     except TimeoutError:
         tocando = False
         ActionChains(navegador).send_keys(Keys.ARROW_RIGHT).perform()
-    Esperar(filas, lambda f: f and Derecha(f[-1]) >= 18, 10, "the serpent's run to the right never came")
+    Esperar(filas, lambda f: f and Derecha(f[-1]) >= pagina.INICIO[0] + 2, 10,
+            "the serpent's run to the right never came")
     antes = len(navegador.execute_script("return VormaEntradas"))
     if tocando:
         Deslizar(navegador, 0, -120)
@@ -282,9 +284,11 @@ def Giro(navegador, origen):
     t0 = next(x["t"] for x in entrada[antes:] if x["tipo"] == tipo)
 
     def Girado(fotogramas):
-        # The first frame after the turn's input that is not one more step to the right.
+        # The first frame after the turn's input that is not one more step to the right, nor a
+        # new game a wall started before the turn (standing, it is not one step on either).
         for a, b in zip(fotogramas, fotogramas[1:]):
-            if b["t"] > t0 and Derecha(b["blancas"]) != Derecha(a["blancas"]) + 1:
+            if (b["t"] > t0 and Derecha(b["blancas"]) != Derecha(a["blancas"]) + 1
+                    and not pagina.Nueva(pagina.Blancas(b["blancas"]), b["titulo"])):
                 return b
         return None
     girado = Esperar(lambda: Girado(navegador.execute_script("return VormaFotogramas")),

@@ -5,8 +5,6 @@ the score is told once at each change, and every control is a button the keyboar
     python3 tests/web/accesible_test.py [FOLDER] [unittest options]
 """
 
-import time
-
 from selenium.webdriver.common.action_chains import ActionChains
 from selenium.webdriver.common.by import By
 from selenium.webdriver.common.keys import Keys
@@ -30,25 +28,35 @@ class Lector(Movil):
         lienzo = self.navegador.find_element(By.ID, "canvas")
         self.assertTrue(lienzo.accessible_name, "the board has no text label")
         self.assertEqual(lienzo.aria_role, "image", "the board should be an image to a screen reader")
-        self.Despejar()
+        self.Contado()
+
+    def test_the_score_is_told_as_it_changes_when_each_new_game_eats_the_apple_under_its_head(self):
+        self.Forzar(pagina.HORA_RECTA)
+        self.Contado()
+
+    def Contado(self):
+        """Right to the wall and a new game, then onto the apple: the live region tells the score
+        once at each change of the game's, and only then."""
+        puntos = pagina.Cifras(self.inicio.titulo)
         vivo = self.navegador.execute_script(ANOTAR_PUNTOS)
-        self.assertEqual(vivo, {"vivo": "polite", "texto": "Score: 0"},
+        self.assertEqual(vivo, {"vivo": "polite", "texto": "Score: %d" % puntos},
                          "a polite live region should tell the score: %s" % vivo)
+        self.Guion(pagina.GRABAR_MARCADOR)
         dispositivo.Deslizar(self.navegador, dispositivo.Centro(self.Caja("canvas")), "ArrowRight")
         # To the wall and a new game: twenty frames, every one of them setting the caption.
-        self.EsperarA(lambda t: t.Donde("b") and t.Donde("b")[0][0] > INICIO[0], 5,
-                      "the serpent should move right")
-        time.sleep(2)
-        dichos0 = self.navegador.execute_script("return VormaDichos")
-        self.assertEqual(dichos0, [],
-                         "the score was told again while it stayed 0: %s" % dichos0)
+        self.EsperarA(lambda t: self.Cabeza(t)[0] > INICIO[0], 5, "the serpent should move right")
+        self.EsperarA(lambda t: pagina.Nueva(t.Donde("b"), t.titulo), 5,
+                      "the serpent should run into the wall and a new game start")
         centro = dispositivo.Centro(self.Caja("canvas"))
-        t = self.Comer(lambda flecha: dispositivo.Deslizar(self.navegador, centro, flecha))
-        self.assertEqual(t.titulo, "Vorma -- Puntos: 10", "the serpent should eat the apple:" + str(t))
-        dichos = self.navegador.execute_script("return VormaDichos")
-        self.assertEqual(dichos[:1], ["Score: 10"], "eating should tell the new score: %s" % dichos)
-        self.assertFalse([a for a, b in zip(dichos, dichos[1:]) if a == b],
-                         "the score was told twice: %s" % dichos)
+        t, meta = self.Comer(lambda flecha: dispositivo.Deslizar(self.navegador, centro, flecha))
+        self.assertEqual(t.titulo, pagina.TITULO % meta, "the serpent should eat the apple:" + str(t))
+        # Both read at once: the serpent runs on, and may meet a wall between two reads.
+        fotogramas, dichos = self.Guion("return [VormaMarcador, VormaDichos]")
+        juego = [puntos] + [pagina.Cifras(titulo) for titulo, _ in fotogramas]
+        cambios = ["Score: %d" % b for a, b in zip(juego, juego[1:]) if a != b]
+        self.assertIn("Score: %d" % meta, dichos, "eating should tell the new score: %s" % dichos)
+        self.assertEqual(dichos, cambios, "the score should be told once at each change of the "
+                         "game's, and only then: told %s, the game's changes %s" % (dichos, cambios))
 
 
 class Teclado(Movil):
@@ -63,7 +71,7 @@ class Teclado(Movil):
         self.assertEqual(vistos, {"Up", "Down", "Left", "Right"},
                          "Tab should reach the pad's buttons, not only %s" % vistos)
         self.navegador.find_element(By.ID, "izquierda").send_keys(Keys.ENTER)
-        self.EsperarA(lambda t: t.Donde("b") and t.Donde("b")[0][0] < INICIO[0], 5,
+        self.EsperarA(lambda t: self.Cabeza(t)[0] < INICIO[0], 5,
                       "Enter on the pad's left button should steer the serpent left")
 
 

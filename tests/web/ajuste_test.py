@@ -121,8 +121,7 @@ class Ajuste(Movil):
     def Tablero(self, en, caja):
         """The board on the screen: the canvas's cells, in their own colours and nothing between."""
         t = self.Mirar()
-        self.assertEqual(t.Donde("b"), [pagina.INICIO], "%s one white cell in the middle:%s" % (en, t))
-        self.assertEqual(t.Contar("v"), 1, "%s one apple:%s" % (en, t))
+        self.Empezada(t, en)
         imagen = dispositivo.Pantalla(self.navegador, caja)
         ajenos = [c for n, c in imagen.getcolors(1 << 24) if c not in LETRAS]
         if ajenos:
@@ -141,13 +140,15 @@ class Ajuste(Movil):
         self.assertLessEqual(abs(lados[0] - lados[1]), 1, "%s a cell is not square on the "
                              "screen: %d x %d pixels" % (en, lados[0], lados[1]))
 
-    def Marcador(self, nombre, ancho, alto, escala, tactil):
+    def Marcador(self, nombre, ancho, alto, escala, tactil, hora=None):
         dispositivo.Emular(self.navegador, ancho, alto, escala, tactil)
-        self.Empezar()
+        inicio = self.Empezar(hora)
         en = "on %s (%d x %d)" % (nombre, ancho, alto)
+        self.Empezada(inicio, en)
         m = self.navegador.execute_script(MARCADOR)
-        self.assertEqual(pagina.Cifras(m["texto"]), 0, "%s the score should be in sight from the "
-                         "start, reading 0, but it reads %r" % (en, m["texto"]))
+        self.assertEqual(pagina.Cifras(m["texto"]), pagina.Cifras(inicio.titulo), "%s the score "
+                         "should be in sight from the start, reading the game's %s, but it reads %r"
+                         % (en, inicio.titulo, m["texto"]))
         fuera = m["x"] < 0 or m["y"] < 0 or m["x"] + m["ancho"] > ancho or m["y"] + m["alto"] > alto
         self.assertFalse(fuera, "%s the score is off the screen: %s" % (en, m))
         self.assertFalse(m["cortado"], "%s the score's text is cut off: %s" % (en, m))
@@ -169,31 +170,41 @@ class Ajuste(Movil):
         if self.navegador.execute_script(MARCADOR)["cortado"]:
             self.fail("%s a score of %d is cut off" % (en, MAYOR))
         # From the next frame on, the game's own caption again.
-        self.Empezar()
+        if hora:
+            self.Forzar(hora)
+        else:
+            self.Empezar()
         self.navegador.execute_script(pagina.GRABAR_MARCADOR)
-        t = pagina.Pagina.Comer(self, self.Pulsar, 45)
-        self.assertEqual(t.titulo, "Vorma -- Puntos: 10", "%s the serpent should eat the apple:%s"
+        t, meta = pagina.Pagina.Comer(self, self.Pulsar, 45)
+        self.assertEqual(t.titulo, pagina.TITULO % meta, "%s the serpent should eat the apple:%s"
                          % (en, t))
         # Straight on, the serpent meets a wall within a row's length of cells.
-        self.EsperarA(lambda t: t.titulo == "Vorma -- Puntos: 0", 15,
-                      "%s after the apple the serpent should run into the wall" % en)
+        nueva = self.EsperarA(lambda t: pagina.Nueva(t.Donde("b"), t.titulo), 15,
+                              "%s after the apple the serpent should run into the wall" % en)
         fotogramas = self.navegador.execute_script(pagina.MARCADOR_GRABADO)
         leidos = [(pagina.Cifras(titulo), pagina.Cifras(texto)) for titulo, texto in fotogramas]
-        comida = next((i for i, (juego, _) in enumerate(leidos) if juego == 10), len(leidos))
-        for puntos in (10, 0):
-            vistos = {visto for juego, visto in leidos[comida:] if juego == puntos}
+        comida = next((i for i, (juego, _) in enumerate(leidos) if juego == meta), len(leidos))
+        muro = next((i for i, (juego, _) in enumerate(leidos) if i > comida and juego != meta),
+                    len(leidos))
+        tras = pagina.Cifras(nueva.titulo)
+        for puntos, desde, cuando in ((meta, comida, "after an apple is eaten"),
+                                      (tras, muro, "after the wall")):
+            vistos = {visto for juego, visto in leidos[desde:] if juego == puntos}
             self.assertEqual(vistos, {puntos}, "%s the score should read %d %s, in the frame the "
                              "game scores it, but it reads %s"
-                             % (en, puntos, "after an apple is eaten" if puntos else "after the wall",
-                                sorted(vistos, key=str)))
+                             % (en, puntos, cuando, sorted(vistos, key=str)))
         tarde = [(juego, visto) for juego, visto in leidos if juego != visto]
         self.assertEqual(tarde, [], "%s the score in sight lags the game's (game, shown): %s"
                          % (en, tarde[:5]))
+        return nueva.titulo
 
     def test_the_score_is_in_sight_and_follows_the_game_on_every_screen(self):
         for nombre, pantalla in PANTALLAS.items():
             with self.subTest(nombre):
                 self.Marcador(nombre, *pantalla)
+
+    def test_the_score_follows_a_game_whose_new_games_eat_the_apple_drawn_under_the_head(self):
+        self.Forzada(self.Marcador("a phone", *PANTALLAS["a phone"], hora=pagina.HORA_COMIDA))
 
     def test_the_board_fits_every_screen(self):
         for nombre, pantalla in PANTALLAS.items():

@@ -14,7 +14,7 @@ from PIL import Image
 
 import pagina
 from motores import chromium
-from pagina import INICIO
+from pagina import COLUMNAS, INICIO
 
 CODIGOS = {"ArrowLeft": 37, "ArrowUp": 38, "ArrowRight": 39, "ArrowDown": 40}
 NOMBRES = {"ArrowUp": "up", "ArrowDown": "down", "ArrowLeft": "left", "ArrowRight": "right"}
@@ -93,56 +93,81 @@ class Maneras:
         self.assertEqual(teclas, esperadas, "%s should reach the game as one press of the %s arrow "
                          "key, but the page gave it %s" % (self.Como(flecha), NOMBRES[flecha], teclas))
 
-    def Rumbo(self, cabezas, desde):
-        """Where the lone head went in the frames after the one numbered DESDE."""
-        solas = [c[0] for c in cabezas[desde:] if len(c) == 1]
-        return [tuple(c) for c in solas]
+    def Recorrido(self, desde=0):
+        """Where the head went in each recorded frame after the one numbered DESDE, followed from
+        the first board (pagina.Seguir): the start cell again where a new game began."""
+        cabeza, antes, camino = INICIO, self.inicio.Donde("b"), []
+        for f in self.Fotogramas():
+            cabeza = pagina.Seguir(cabeza, antes, f["cabezas"], f["titulo"])
+            antes = f["cabezas"]
+            camino.append(cabeza)
+        return camino[desde:]
 
-    def test_a_press_starts_a_still_serpent_one_cell_a_frame_to_the_right(self):
-        self.Despejar()
+    def Derecha(self):
+        """Right from the start, one cell a frame, to the wall and a new game."""
         self.Grabar()
         time.sleep(0.3)
         self.ApretarUna("ArrowRight")
-        cabezas = self.Esperar(lambda: self.Rumbo(self.Cabezas(), 0),
+        cabezas = self.Esperar(self.Recorrido,
                                lambda r: len([c for c in r if c != INICIO]) >= 15 and r[-1] == INICIO
                                or len(r) > 80, 20, "the serpent should run right into the wall", 0.2)
         primero = next((i for i, c in enumerate(cabezas) if c != INICIO), len(cabezas))
-        esperadas = [(c, INICIO[1]) for c in range(17, 32)] + [INICIO]
-        hechas = cabezas[primero:primero + 16]
+        esperadas = [(c, INICIO[1]) for c in range(INICIO[0] + 1, COLUMNAS)] + [INICIO]
+        hechas = cabezas[primero:primero + len(esperadas)]
         if hechas and hechas[0] != esperadas[0]:
             self.fail("after %s the serpent should move right, but it went to %s instead of %s"
                       % (self.Como("ArrowRight"), hechas[0], esperadas[0]))
         self.assertEqual(hechas, esperadas, "after %s the serpent should move right one cell in every "
                          "frame, then start a new game at the wall, but its head went %s"
                          % (self.Como("ArrowRight"), hechas))
+        # The new game by the rule: its second cell, if any, where the last cell stood.
+        fotogramas = self.Fotogramas()
+        muro = primero + len(esperadas) - 1
+        cola = (COLUMNAS - len(fotogramas[muro - 1]["cabezas"]), INICIO[1])
+        self.assertTrue(pagina.Nueva(fotogramas[muro]["cabezas"], fotogramas[muro]["titulo"], cola),
+                        "the wall should start a new game: %s" % fotogramas[muro])
+        return fotogramas[muro]["titulo"]
 
-    def test_up_turns_it_and_down_then_is_refused(self):
+    def test_a_press_starts_a_still_serpent_one_cell_a_frame_to_the_right(self):
+        self.Derecha()
+
+    def test_the_same_when_each_new_game_eats_the_apple_drawn_under_its_head(self):
+        self.Forzar(pagina.HORA_RECTA)
+        self.Forzada(self.Derecha())
+
+    def ArribaYAbajo(self, hora=None):
         # The serpent is a second from the top wall once it turns up; on a loaded machine the
         # press down may reach the page only after it: the game then starts anew, and is
-        # played again.
-        for _ in range(3):
+        # played again from a new page.
+        for intento in range(3):
+            if intento:
+                self.Empezar(hora)
             if self.SubirYBajar():
-                return
+                return self.muro
         self.fail("%s reached the page only once the serpent was at the wall, three times"
                   % self.Como("ArrowDown"))
 
+    def test_up_turns_it_and_down_then_is_refused(self):
+        self.ArribaYAbajo()
+
+    def test_up_and_down_the_same_when_each_new_game_eats_the_apple_drawn_under_its_head(self):
+        self.Forzar(pagina.HORA_RECTA)
+        self.Forzada(self.ArribaYAbajo(pagina.HORA_RECTA))
+
     def SubirYBajar(self):
         """Right, up, then down while going up: whether the press down came in time."""
-        # Only a lone head is followed: an apple on the way right or up would grow the serpent.
-        self.Despejar(lambda c, f: pagina.HaciaLaDerecha(c, f) or
-                      INICIO[0] < c <= INICIO[0] + 6 and f < INICIO[1])
         self.Grabar()
         self.ApretarUna("ArrowRight")
-        self.Esperar(lambda: self.Rumbo(self.Cabezas(), 0), lambda r: r and r[-1][0] >= 17, 5,
+        self.Esperar(self.Recorrido, lambda r: r and r[-1][0] > INICIO[0], 5,
                      "the serpent should move right", 0.05)
         self.ApretarUna("ArrowUp")
-        arriba = self.Esperar(lambda: self.Rumbo(self.Cabezas(), 0), lambda r: r and r[-1][1] < 12,
+        arriba = self.Esperar(self.Recorrido, lambda r: r and r[-1][1] < INICIO[1],
                               5, "after %s the serpent should turn up" % self.Como("ArrowUp"), 0.02)
-        desde = len(self.Cabezas())
+        desde = len(self.Fotogramas())
         self.ApretarUna("ArrowDown")
-        llegada = len(self.Cabezas())
+        llegada = len(self.Fotogramas())
         # Up to the top wall, where a new game starts.
-        camino = self.Esperar(lambda: self.Rumbo(self.Cabezas(), desde - 1),
+        camino = self.Esperar(lambda: self.Recorrido(desde - 1),
                               lambda r: INICIO in r or len(r) > 30, 10,
                               "the serpent should go on up to the wall", 0.1)
         columna = arriba[-1][0]
@@ -154,9 +179,9 @@ class Maneras:
             self.assertEqual((b[0], b[1]), (columna, a[1] - 1), "the serpent should go on up one cell "
                              "a frame after %s: %s" % (self.Como("ArrowDown"), camino))
         self.assertIn(INICIO, camino, "the serpent should reach the top wall and start a new game")
-        return self.Rumbo(self.Cabezas(), llegada)[:1] != [INICIO]
+        self.muro = self.Fotogramas()[desde - 1 + hasta]["titulo"]
+        return self.Recorrido(llegada)[:1] != [INICIO]
 
     def test_steering_onto_the_apple_scores_ten(self):
-        t = self.Comer(self.Apretar)
-        self.assertEqual(t.titulo, "Vorma -- Puntos: 10",
-                         "steering onto the apple by %s should score 10:" % self.Como(None) + str(t))
+        t, meta = self.Comer(self.Apretar)
+        self.Comido(t, meta, self.Como(None))

@@ -52,9 +52,10 @@ class Mando(Movil):
         cls.navegador.execute_cdp_cmd("Page.addScriptToEvaluateOnNewDocument", {"source": MANDOS})
 
     # After every load of the page, a game loaded again for a new apple included.
-    def Empezar(self):
-        super().Empezar()
+    def Empezar(self, hora=None):
+        inicio = super().Empezar(hora)
         self.navegador.execute_script(CONECTAR, 0)
+        return inicio
 
     def Soltado(self, antes, cuantas):
         """Waits until the page has handed the game CUANTAS more key events."""
@@ -102,12 +103,11 @@ class PorCruceta(Maneras, Mando):
         self.assertEqual(self.Soltado(0, 2), ["keydown ArrowRight 39", "keyup ArrowRight 39"],
                          "a gamepad unplugged with the d-pad held should let the arrow go: %s"
                          % self.Teclas())
-        self.EsperarA(lambda t: t.Donde("b") and t.Donde("b")[0][0] > INICIO[0], 5,
-                      "the serpent should move right")
+        self.EsperarA(lambda t: self.Cabeza(t)[0] > INICIO[0], 5, "the serpent should move right")
         self.navegador.execute_script(CONECTAR, 1)
         self.navegador.execute_script(BOTON, 1, BOTONES["ArrowUp"], True)
         self.Soltado(2, 1)
-        self.EsperarA(lambda t: t.Donde("b") and t.Donde("b")[0][1] < INICIO[1], 5,
+        self.EsperarA(lambda t: self.Cabeza(t)[1] < INICIO[1], 5,
                       "a gamepad plugged in mid-game should steer the serpent up")
         self.assertEqual(self.navegador.execute_script("return window.VormaMarca"), 1,
                          "the page was loaded again")

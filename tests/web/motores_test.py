@@ -63,24 +63,34 @@ class Marcador:
         for nombre, pantalla in (("a phone", TELEFONO), ("a desktop", (1366, 768, 1, False))):
             with self.subTest(nombre):
                 self.motor.Pantalla(*pantalla)
-                self.Empezar()
-                self.Lee(0, "on %s" % nombre)
+                self.Lee(pagina.Cifras(self.Empezar().titulo), "on %s" % nombre)
 
     def test_the_score_in_the_title_and_in_sight_is_10_after_an_apple_and_0_after_the_wall(self):
-        self.Lee(0, "at the start")
+        self.Seguido()
+
+    def test_the_score_in_sight_follows_new_games_that_eat_the_apple_drawn_under_the_head(self):
+        self.Forzar(pagina.HORA_COMIDA)
+        self.Forzada(self.Seguido())
+
+    def Seguido(self):
+        """The score in sight from the start, after an apple and after the wall's new game (0, or
+        10 where it ate the apple drawn under its head); the new game's caption."""
+        self.Lee(pagina.Cifras(self.inicio.titulo), "at the start")
         # Every frame's caption and score in sight are kept: the serpent may meet a wall a frame
         # after the apple, sooner than a look from outside could see the 10.
         self.Guion(pagina.GRABAR_MARCADOR)
-        t = self.Comer(self.Pulsar, 45)
-        self.assertEqual(t.titulo, TITULO % 10, "steering onto the apple by keys:" + str(t))
+        t, meta = self.Comer(self.Pulsar, 45)
+        self.assertEqual(t.titulo, TITULO % meta, "steering onto the apple by keys:" + str(t))
         # Nothing steers it any more: on to a wall and a new game.
-        self.EsperarA(lambda t: t.titulo == TITULO % 0, 10, "the serpent should reach a wall")
-        self.Lee(0, "after the wall")
+        nueva = self.EsperarA(lambda t: pagina.Nueva(t.Donde("b"), t.titulo), 10,
+                              "the serpent should reach a wall")
+        self.Lee(pagina.Cifras(nueva.titulo), "after the wall")
         cifras = [(pagina.Cifras(titulo), pagina.Cifras(texto))
                   for titulo, texto in self.Guion(pagina.MARCADOR_GRABADO)]
-        self.assertIn((10, 10), cifras, "after an apple the score in sight should read 10")
+        self.assertIn((meta, meta), cifras, "after an apple the score in sight should read %d" % meta)
         self.assertEqual([c for c in cifras if c[0] != c[1]], [],
                          "the score in sight should be the caption's in every frame")
+        return nueva.titulo
 
 
 class Pantallas:
@@ -106,8 +116,7 @@ class Pantallas:
         encima = self.Guion(pagina.ENCIMA)
         self.assertEqual(encima, ["canvas"] * 5, "%s part of the board is hidden (its corners and "
                          "middle show %s)" % (en, encima))
-        t = self.Mirar()
-        self.assertEqual(t.Donde("b"), [INICIO], "%s one white cell in the middle:%s" % (en, t))
+        self.Empezada(self.Mirar(), en)
 
     def test_the_board_fits_a_phone_and_a_desktop(self):
         for nombre, pantalla in (("a phone", TELEFONO), ("a desktop", (1366, 768, 1, False))):
@@ -121,10 +130,10 @@ class Dedo:
 
     def test_a_swipe_steers_right_and_then_up(self):
         self.Deslizar(self.Centro("canvas"), "ArrowRight")
-        self.EsperarA(lambda t: t.Donde("b") and t.Donde("b")[0][0] > INICIO[0], 5,
+        self.EsperarA(lambda t: self.Cabeza(t)[0] > INICIO[0], 5,
                       "a swipe right by %s should steer the serpent right" % self.motor.DEDO)
         self.Deslizar(self.Centro("canvas"), "ArrowUp")
-        self.EsperarA(lambda t: t.Donde("b") and t.Donde("b")[0][1] < INICIO[1], 5,
+        self.EsperarA(lambda t: self.Cabeza(t)[1] < INICIO[1], 5,
                       "a swipe up by %s should steer the serpent up" % self.motor.DEDO)
 
 

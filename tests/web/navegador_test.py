@@ -9,7 +9,7 @@ import os
 import time
 
 import pagina
-from pagina import COLUMNAS, ESPERA, FILAS, INICIO, Fila, Primero, TrasElMuro
+from pagina import COLUMNAS, ESPERA, ESQUINA, FILAS, INICIO, Carrera, Cifras, Fila, Nueva, Primero
 
 # For a page opened as a file, the game's WebAssembly compiled three seconds late.
 LENTO = """
@@ -36,15 +36,14 @@ class Partida(pagina.Pagina):
         caja = self.Caja("canvas")
         self.assertEqual([caja["ancho"], caja["alto"]], [640, 480],
                          "the canvas should show at its own size")
-        self.assertEqual(t.titulo, "Vorma -- Puntos: 0")
         self.assertNotEqual(t.Contar("n"), COLUMNAS * FILAS, "the board is all black: what the "
                             "game draws does not reach the page (was it built against another SDL?)")
-        self.assertEqual(t.Donde("b"), [INICIO], "one white cell at column 16, row 12:" + str(t))
+        self.Empezada(t)
         manzanas = t.Donde("v")
         self.assertEqual(len(manzanas), 1, "one apple:" + str(t))
         self.assertLess(manzanas[0][0], COLUMNAS - 1, "never in the last column:" + str(t))
         self.assertLess(manzanas[0][1], FILAS - 1, "never in the last row:" + str(t))
-        self.assertEqual(t.Contar("n"), COLUMNAS * FILAS - 2, "the rest black:" + str(t))
+        self.assertEqual(t.Contar("n"), COLUMNAS * FILAS - t.Contar("b") - 1, "the rest black:" + str(t))
         visible, ayuda = self.Guion(VISIBLE, "ayuda")
         self.assertTrue(visible)
         self.assertIn("Arrow keys", ayuda)
@@ -52,66 +51,84 @@ class Partida(pagina.Pagina):
         # Twelve frames without a key: nothing moves.
         self.Grabar()
         self.EsperarA(lambda t: len(self.Fotogramas()) >= 12, 10, "the game should go on drawing")
-        self.assertEqual({f["blancas"] for f in self.Fotogramas()}, {Fila(16)},
+        self.assertEqual({f["blancas"] for f in self.Fotogramas()}, {Fila(INICIO[0])},
                          "the serpent moved before any key")
         self.assertEqual(self.Mirar().filas, t.filas, "the board changed before any key")
 
-    def test_one_cell_per_frame_at_the_pace_until_the_wall_starts_a_new_game(self):
-        self.Despejar()
+    def Correr(self, fotogramas):
+        """The frames recorded, from the last still one, once the serpent has gone FOTOGRAMAS
+        frames on."""
+        return self.Esperar(self.Fotogramas,
+                            lambda f: len(f) >= Primero([x["blancas"] for x in f]) + fotogramas, 20,
+                            "the serpent should run right into the wall", 0.2)
+
+    def Recta(self, mensaje, hechos):
+        """Checks the middle row of HECHOS, the recorded frames from the last still one on, against
+        what the rules make of each frame before it."""
+        self.assertEqual(hechos[0]["blancas"], Fila(INICIO[0]), "the game starts in the middle")
+        self.assertEqual([(f["blancas"], Cifras(f["titulo"])) for f in hechos[1:]], Carrera(hechos),
+                         mensaje)
+        return hechos[-1]["titulo"]
+
+    def Ritmo(self):
         self.Grabar()
         time.sleep(0.5)
         self.Pulsar("ArrowRight")
         # Looked at seldom and lightly: reading the whole board would take the page's time
         # from the game.
-        filas = self.Esperar(lambda: [f["blancas"] for f in self.Fotogramas()],
-                             lambda filas: len(filas) >= Primero(filas) + 18, 20,
-                             "the serpent should run right into the wall", 0.2)
-        primero = Primero(filas)
-        self.assertEqual(filas[0], Fila(16), "the game starts in the middle")
-        tras = filas[primero + 15]
-        self.assertIn(tras, TrasElMuro(), "a new game at the wall")
-        esperadas = [Fila(c) for c in range(17, 32)] + [tras] * 3
-        self.assertEqual(filas[primero:primero + 18], esperadas,
-                         "one cell to the right in every frame, then a new game at the wall")
-        self.assertEqual(self.Mirar().titulo,
-                         "Vorma -- Puntos: %d" % (0 if tras == Fila(16) else 10))
+        fotogramas = self.Correr(COLUMNAS - INICIO[0] + 2)
+        primero = Primero([f["blancas"] for f in fotogramas])
+        tras = self.Recta("one cell to the right in every frame (one longer where it ate), then a new "
+                          "game at the wall, standing",
+                          fotogramas[primero - 1:primero + COLUMNAS - INICIO[0] + 2])
         # Load only ever makes a frame end later, so no frame may be short, and the fastest
         # of them shows the pace itself. Each end of a period is read on the page's clock, to
         # within a step either way: a coarse clock can show 85 ms as 84.
-        tiempos = [f["t"] for f in self.Fotogramas()[primero:primero + 16]]
+        tiempos = [f["t"] for f in fotogramas[primero:primero + COLUMNAS - INICIO[0]]]
         periodos = [b - a for a, b in zip(tiempos, tiempos[1:])]
         redondos = [round(p, 1) for p in periodos]
         self.assertGreater(min(periodos), ESPERA - max(0.5, 2 * self.PasoDelReloj()),
                            "a frame took less than the 85 ms wait: %s" % redondos)
         self.assertLessEqual(min(periodos), ESPERA + 10, "even the fastest of 15 frames took more "
                              "than the 85 ms wait and its small work: %s" % redondos)
+        return tras
 
-    def test_a_reversal_is_refused(self):
-        self.Despejar()
+    def test_one_cell_per_frame_at_the_pace_until_the_wall_starts_a_new_game(self):
+        self.Ritmo()
+
+    def test_the_same_when_each_new_game_eats_the_apple_drawn_under_its_head(self):
+        self.Forzar(pagina.HORA_RECTA)
+        self.Forzada(self.Ritmo())
+
+    def Reves(self):
         self.Grabar()
+        time.sleep(0.3)
         self.Pulsar("ArrowRight")
-        self.EsperarA(lambda t: t.Donde("b") != [INICIO], 5, "the serpent should move right")
+        self.EsperarA(lambda t: self.Cabeza(t) != INICIO, 5, "the serpent should move right")
         self.Pulsar("ArrowLeft")
         # Every frame is kept: a left turn taken at any of them would show as a step back.
-        pasos = self.Esperar(self.Pasos, lambda pasos: len(pasos) >= 16, 10,
-                             "the serpent should keep moving", 0.2)
-        self.assertEqual(pasos[:15], [Fila(c) for c in range(17, 32)],
-                         "left was taken while running right, or the serpent stopped")
-        self.assertIn(pasos[15], TrasElMuro(), "a new game at the wall")
+        fotogramas = self.Correr(COLUMNAS - INICIO[0] + 1)
+        primero = Primero([f["blancas"] for f in fotogramas])
+        return self.Recta("left was taken while running right, or the serpent stopped, or the wall "
+                          "started no new game",
+                          fotogramas[primero - 1:primero + COLUMNAS - INICIO[0] + 1])
+
+    def test_a_reversal_is_refused(self):
+        self.Reves()
+
+    def test_a_reversal_is_refused_when_each_new_game_eats_the_apple_drawn_under_its_head(self):
+        self.Forzar(pagina.HORA_RECTA)
+        self.Forzada(self.Reves())
 
     def test_steering_onto_the_apple_scores_ten_and_grows_the_serpent(self):
-        t = self.Comer(self.Pulsar, 30)
-        self.assertEqual(t.titulo, "Vorma -- Puntos: 10", "eating the apple:" + str(t))
-        # The look that read the 10 read that frame's board with it: a later look may come after
-        # the serpent, one frame on, has met a wall and started a new game.
-        self.assertTrue(t.Contar("b") == 2 and t.Contar("v") == 1,
-                        "two cells and a new apple after eating:" + str(t))
+        t, meta = self.Comer(self.Pulsar, 30)
+        self.Comido(t, meta, "keys")
 
 
 class Fin(pagina.Pagina):
     def test_escape_ends_the_game_and_the_page_says_so(self):
         self.Pulsar("ArrowRight")
-        self.EsperarA(lambda t: t.Donde("b") != [INICIO], 5, "the serpent should move right")
+        self.EsperarA(lambda t: self.Cabeza(t) != INICIO, 5, "the serpent should move right")
         self.Pulsar("Escape")
         self.EsperarA(lambda t: t.fin, 5, "after Escape the page should say the game has ended")
         self.assertIn("The game has ended", self.Guion(VISIBLE, "fin")[1])
@@ -124,9 +141,9 @@ class Fin(pagina.Pagina):
         self.assertEqual(self.Guion("return document.activeElement.id"), "otra",
                          "the new game button should have the focus")
         self.motor.Clic(*self.Centro("otra"))
-        t = self.EsperarA(lambda t: not t.fin and t.Donde("b") == [INICIO], 20,
+        t = self.EsperarA(lambda t: not t.fin and Nueva(t.Donde("b"), t.titulo, ESQUINA), 20,
                           "the new game button should start a new game")
-        self.assertEqual(t.titulo, "Vorma -- Puntos: 0")
+        self.Empezada(t, "after New game")
 
     def test_a_page_opened_as_a_file_says_it_has_to_be_served_or_plays(self):
         if self.MOTOR.DESDE_ARCHIVO:
@@ -135,9 +152,9 @@ class Fin(pagina.Pagina):
             self.motor.Antes(LENTO)
         self.motor.Ir("file://" + os.path.abspath(os.path.join(self.Carpeta(), "vorma.html")))
         if self.MOTOR.DESDE_ARCHIVO:
-            t = self.EsperarA(lambda t: t.titulo == "Vorma -- Puntos: 0", 20, "%s runs the game "
+            t = self.EsperarA(lambda t: t.titulo.startswith("Vorma --"), 20, "%s runs the game "
                               "from a file, so the page opened as one should play" % self.MOTOR.NOMBRE)
-            self.assertEqual(t.Donde("b"), [INICIO], "the first board from a file:" + str(t))
+            self.Empezada(t, "from a file")
             return
         fallo = self.Esperar(lambda: self.Guion(VISIBLE, "fallo"), lambda f: f[0], 10,
                              "the page should say why the game cannot run", 0.05)

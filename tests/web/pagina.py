@@ -33,9 +33,30 @@ def Tamano():
 
 
 COLUMNAS, FILAS = Tamano()
-INICIO = (16, 12)
+INICIO = (COLUMNAS // 2, FILAS // 2)  # every game's serpent starts as one cell in the middle
+# Where the rule keeps a game's last cell until the serpent first moves: the second cell of a
+# page's first game that eats its apple at once.
+ESQUINA = (0, 0)
 ESPERA = 85  # the game's wait after every frame, in milliseconds
 TITULO = "Vorma -- Puntos: %d"
+
+# The game seeds its draws with the clock's second as it starts, and once in 713 games its apple
+# lands under the new head and is eaten in that first frame. These hours force that draw for the
+# page's first game and for the game a wall starts after it (found by azar.py): HORA_RECTA for a
+# serpent sent straight to a wall, its next apple off the way; HORA_COMIDA for one steered onto
+# the next apple and on to a wall, the apple after that off its way.
+HORA_RECTA = 1770695455
+HORA_COMIDA = 1767294760
+
+# Run before the page's own scripts in every engine: a page loaded as vorma.html#hora=N reads its
+# clock standing at second N, which the built page never carries.
+RELOJ = """
+const hora = /^#hora=(\\d+)$/.exec(location.hash);
+if (hora) {
+  const fija = Number(hora[1]) * 1000;
+  Date.now = () => fija;
+}
+"""
 
 # The one canvas reader: the cells of the rows asked for, each as one letter, as the C++ readers
 # give it (tests/lectura.h): 'n' black, 'b' white, 'v' green, '?' anything else. A cell is read
@@ -82,8 +103,8 @@ return {filas: VormaCeldas(Todas, true), titulo: document.title, ancho: lienzo.w
 
 # Keeps every frame from now on: the game sets the caption in each frame, and the observer runs
 # as soon as that frame's work is done, before the page can do anything else. So each entry is
-# one frame: when it ended and which cells of the middle row were white, and, with all, the
-# white cells of the whole board.
+# one frame: when it ended, its caption, the middle row's letters and which of its cells were
+# white, and, with all, the white cells of the whole board.
 GRABAR_FOTOGRAMAS = LECTOR + """
 const todo = arguments[0];
 const grabados = window.VormaFotogramas = [];
@@ -100,8 +121,9 @@ new MutationObserver(function () {
   const filas = VormaCeldas(todo ? Todas : [%(fila)d], false);
   const blancas = [];
   filas.forEach((fila, f) => [...fila].forEach((l, c) => { if (l === 'b') blancas.push([c, f]); }));
-  grabados.push({t: puesto, blancas: (todo ? filas[%(fila)d] : filas[0]).replace(/[^b]/g, '.'),
-                 cabezas: todo ? blancas : null});
+  const fila = todo ? filas[%(fila)d] : filas[0];
+  grabados.push({t: puesto, fila: fila, blancas: fila.replace(/[^b]/g, '.'),
+                 cabezas: todo ? blancas : null, titulo: document.title});
 }).observe(document.querySelector('title'), {childList: true, characterData: true, subtree: true});
 """ % {"fila": INICIO[1]}
 
@@ -153,8 +175,14 @@ def Trazo(desde, flecha, largo=60, pasos=6):
             for i in range(pasos + 1)]
 
 
-def Fila(columna):
-    return "." * columna + "b" + "." * (COLUMNAS - 1 - columna)
+def Fila(*columnas):
+    """The middle row as the frame recorder gives it, white at COLUMNAS."""
+    return "".join("b" if c in columnas else "." for c in range(COLUMNAS))
+
+
+def Blancas(fila):
+    """The white cells of a middle row the frame recorder gave, as cells of the board."""
+    return [(c, INICIO[1]) for c, letra in enumerate(fila) if letra == "b"]
 
 
 def Cifras(texto):
@@ -163,16 +191,69 @@ def Cifras(texto):
     return int(hallado.group(1)) if hallado else None
 
 
-def HaciaLaDerecha(c, f):
-    """Whether a cell is on the way right from the middle to the wall."""
-    return f == INICIO[1] and c > INICIO[0]
+def Vecinas(a, b):
+    return abs(a[0] - b[0]) + abs(a[1] - b[1]) == 1
 
 
-def TrasElMuro():
-    """The middle row once the wall has started a new game: its lone cell, or, once in 713 games,
-    that cell and the one its apple, drawn under the new head and eaten at once, adds where the
-    last cell stood."""
-    return Fila(16), Fila(16)[:31] + "b"
+def Nueva(blancas, titulo, cola=None):
+    """Whether a board's white cells and caption are a game just begun, by what makes one: the
+    head on the start cell, standing alone, the score 0; or, once in 713 games, its apple drawn
+    under that head and eaten in its first frame: the score 10 and a second cell where the ended
+    game's last cell stood before its fatal move (COLA, ESQUINA for a page's first game). A reading
+    that cannot know COLA takes any second cell off the head's side: a serpent that grows as it
+    moves grows there."""
+    blancas = sorted(tuple(c) for c in blancas)
+    puntos = Cifras(titulo)
+    if puntos == 0:
+        return blancas == [INICIO]
+    if puntos != 10 or len(blancas) != 2 or INICIO not in blancas:
+        return False
+    otra = blancas[1 - blancas.index(INICIO)]
+    return otra == tuple(cola) if cola is not None else not Vecinas(otra, INICIO)
+
+
+def Seguir(cabeza, antes, ahora, titulo):
+    """Where the head is on a board (its white cells AHORA and caption), from where it was on the
+    one read before it (ANTES): the lone cell; the start cell of a game just begun; else, of the
+    cells that were not white before, the farthest from the head (a look may miss a frame); else
+    where it was."""
+    ahora = [tuple(c) for c in ahora]
+    if len(ahora) == 1:
+        return ahora[0]
+    if Nueva(ahora, titulo):
+        return INICIO
+    vistas = {tuple(c) for c in antes}
+    nuevas = [c for c in ahora if c not in vistas]
+    if nuevas:
+        return max(nuevas, key=lambda c: abs(c[0] - cabeza[0]) + abs(c[1] - cabeza[1]))
+    return cabeza
+
+
+def Carrera(fotogramas):
+    """What the frames after the first of FOTOGRAMAS (frames of the middle row, the first one
+    still, its serpent's head on the start cell) must show for a serpent sent right, each from
+    the frame before by the rules: the head one cell on and the serpent as long as its score
+    says, a cell longer where the head reached the apple; past the last column a new game
+    (Nueva), standing. Each as (the middle row's white cells, the score)."""
+    cabeza, puntos, quieta = INICIO[0], Cifras(fotogramas[0]["titulo"]), False
+    esperados = []
+    for antes, ahora in zip(fotogramas, fotogramas[1:]):
+        largo = puntos // 10 + 1
+        if quieta:
+            pass
+        elif cabeza + 1 < COLUMNAS:
+            cabeza += 1
+            if antes["fila"][cabeza] == "v":
+                puntos += 10
+                largo += 1
+            fila = Fila(*range(max(cabeza - largo + 1, INICIO[0]), cabeza + 1))
+        else:
+            # Its apple under the head or not, as the game drew it: the caption tells.
+            puntos = 10 if Cifras(ahora["titulo"]) == 10 else 0
+            fila = Fila(INICIO[0], cabeza - largo + 1) if puntos else Fila(INICIO[0])
+            cabeza, quieta = INICIO[0], True
+        esperados.append((fila, puntos))
+    return esperados
 
 
 def Primero(filas):
@@ -253,6 +334,13 @@ class Previos(servir.Manejador):
 Abiertos = {}  # the shared browsers, by engine and touch
 
 
+def Motor(motor, tactil):
+    """A browser of the engine MOTOR whose pages read the clock a suite gives them (RELOJ)."""
+    abierto = motor.Motor(tactil)
+    abierto.Antes(RELOJ)
+    return abierto
+
+
 class Pagina(unittest.TestCase):
     """A suite on one build, served on its own port and played in one engine's browser."""
     MOTOR = chromium
@@ -285,10 +373,10 @@ class Pagina(unittest.TestCase):
     @classmethod
     def Abrir(cls):
         if not cls.COMPARTIDO:
-            return cls.MOTOR.Motor(cls.TACTIL)
+            return Motor(cls.MOTOR, cls.TACTIL)
         clave = (cls.MOTOR.NOMBRE, cls.TACTIL)
         if clave not in Abiertos:
-            Abiertos[clave] = cls.MOTOR.Motor(cls.TACTIL)
+            Abiertos[clave] = Motor(cls.MOTOR, cls.TACTIL)
             atexit.register(Abiertos[clave].Cerrar)
         return Abiertos[clave]
 
@@ -304,34 +392,39 @@ class Pagina(unittest.TestCase):
         self.motor.Ir("about:blank")
         self.motor.Ir(url)
 
-    # The apple lands under the head at start once in 713 games, and is eaten at once; such a
-    # game is loaded again a second later, with a new seed.
     def setUp(self):
         if self.PANTALLA:
             self.motor.Pantalla(*self.PANTALLA)
         self.Empezar()
 
-    def Empezar(self):
-        for _ in range(3):
-            self.Cargar(self.origen + "/vorma.html")
-            self.inicio = self.EsperarA(lambda t: t.titulo.startswith("Vorma --"), 20,
-                                        "the page never showed the game's caption")
-            if self.inicio.titulo == TITULO % 0:
-                return
-            time.sleep(1.1)
-        self.fail("three games in a row began with the apple under the head")
+    def Empezar(self, hora=None):
+        """Loads the game, its clock at HORA (a second) when one is given; the first board is
+        self.inicio, a game just begun (Nueva), whatever its apple did."""
+        self.Cargar(self.origen + "/vorma.html" + ("#hora=%d" % hora if hora else ""))
+        self.inicio = self.EsperarA(lambda t: t.titulo.startswith("Vorma --"), 20,
+                                    "the page never showed the game's caption")
+        return self.inicio
 
-    def Despejar(self, en_el_camino=HaciaLaDerecha):
-        """An apple on the serpent's way (by default right to the wall, one game in 50) would be
-        eaten and grow the serpent; such a game is loaded again, a second later for a new
-        seed. The apple is the one on the board now, which may be a later game's."""
-        for intento in range(4):
-            if not any(en_el_camino(c, f) for c, f in self.Mirar().Donde("v")):
-                return
-            if intento == 3:
-                self.fail("four games in a row began with the apple on the way to the wall")
-            time.sleep(1.1)
-            self.Empezar()
+    def Forzar(self, hora):
+        """Loads the game with its clock at HORA, whose first game eats the apple drawn under its
+        head at once; fails unless it did."""
+        t = self.Empezar(hora)
+        self.assertTrue(Cifras(t.titulo) == 10 and Nueva(t.Donde("b"), t.titulo, ESQUINA),
+                        "with the clock at %d the first game's apple should fall under the head and be "
+                        "eaten at once:%s" % (hora, t))
+
+    def Forzada(self, titulo):
+        """Fails unless the caption of the game a wall started says it ate its apple at once, as
+        the hour forced."""
+        self.assertEqual(titulo, TITULO % 10, "at the hour forced, the game the wall started "
+                         "should have eaten the apple drawn under its head at once")
+
+    def Empezada(self, t, en=""):
+        """Fails unless the board is a page's first game, standing, with one apple."""
+        if not (Nueva(t.Donde("b"), t.titulo, ESQUINA) and t.Contar("v") == 1):
+            self.fail("%sa new game should be one cell in the middle at 0 points (or, its apple "
+                      "drawn under the head and eaten at once, that cell and one in the corner at "
+                      "10) and one apple:%s" % (en and en + ": ", t))
 
     def tearDown(self):
         self.assertEqual(self.motor.Rehusados(), [],
@@ -371,12 +464,6 @@ class Pagina(unittest.TestCase):
     def Cabezas(self):
         return [f["cabezas"] for f in self.Fotogramas()]
 
-    def Pasos(self):
-        """The middle row as it changed from frame to frame, after the first move."""
-        filas = [f["blancas"] for f in self.Fotogramas()]
-        pasos = [f for i, f in enumerate(filas) if i == 0 or f != filas[i - 1]]
-        return pasos[1:] if pasos and pasos[0] == Fila(INICIO[0]) else pasos
-
     def Caja(self, id):
         return self.Guion(CAJA, id)
 
@@ -387,30 +474,50 @@ class Pagina(unittest.TestCase):
     def Deslizar(self, desde, flecha):
         self.motor.Arrastrar(Trazo(desde, flecha))
 
-    def Cabeza(self, t):
-        blancas = t.Donde("b")
-        return blancas[0] if len(blancas) == 1 else None
+    def Cabeza(self, t, antes=None):
+        """The head on board T, the one before it being ANTES (the first board by default)."""
+        antes = antes or self.inicio
+        return Seguir(INICIO, antes.Donde("b"), t.Donde("b"), t.titulo)
 
     def Comer(self, apretar, segundos):
-        """Steers the lone head onto the apple with APRETAR(flecha) for at most SEGUNDOS;
-        the board at the end."""
-        anterior, rumbo, desde = INICIO, None, time.monotonic()
+        """Steers the head onto the apple with APRETAR(flecha) for at most SEGUNDOS, until the game
+        scores 10 more than it did as it began (a wall on the way starts a game steered on in its
+        turn); the board at the end, and the score it should show."""
+        t = self.Mirar()
+        cabeza, antes = INICIO, t.Donde("b")
+        rumbo, desde, meta = None, time.monotonic(), Cifras(t.titulo) + 10
         limite = time.monotonic() + segundos
-        t = self.inicio
-        while t.titulo == TITULO % 0 and time.monotonic() < limite:
-            cabeza, manzanas = self.Cabeza(t), t.Donde("v")
-            if cabeza and len(manzanas) == 1:
+        while time.monotonic() < limite:
+            blancas = t.Donde("b")
+            nueva = Nueva(blancas, t.titulo)
+            if nueva:
+                meta = Cifras(t.titulo) + 10
+            elif Cifras(t.titulo) >= meta:
+                break
+            anterior, cabeza, antes = cabeza, Seguir(cabeza, antes, blancas, t.titulo), blancas
+            manzanas = t.Donde("v")
+            if len(manzanas) == 1:
                 if cabeza != anterior:
-                    anterior, desde = cabeza, time.monotonic()
-                if cabeza == INICIO and t.Contar("b") == 1 and rumbo and time.monotonic() - desde > 0.3:
-                    rumbo = None  # a wall has started a new game
+                    desde = time.monotonic()
+                if nueva and rumbo and time.monotonic() - desde > 0.3:
+                    rumbo = None  # a wall has started a new game, standing until a press
                 quiero = Rumbo(cabeza, manzanas[0], rumbo)
                 if quiero and (quiero != rumbo or time.monotonic() - desde > 0.45):
                     apretar(quiero)
                     rumbo, desde = quiero, time.monotonic()
             time.sleep(0.005)
             t = self.Mirar()
-        return t
+        return t, meta
+
+    def Comido(self, t, meta, como):
+        """Fails unless the board T, read as the score reached META, shows the apple eaten: the
+        score, the serpent a cell longer for each ten, one new apple."""
+        self.assertEqual(t.titulo, TITULO % meta, "steering onto the apple by %s should score "
+                         "10 more:%s" % (como, t))
+        # The look that read the score read that frame's board with it: a later look may come
+        # after the serpent, one frame on, has met a wall and started a new game.
+        self.assertTrue(t.Contar("b") == meta // 10 + 1 and t.Contar("v") == 1,
+                        "the serpent should grow a cell and a new apple show after eating:" + str(t))
 
 
 def Principal():

@@ -116,10 +116,9 @@ class UnaVisita(SinRed):
         self.Parar()
         try:
             t = self.Visitar("with the network off after one visit")
-            self.assertEqual(t.Donde("b"), [INICIO], "the first board offline:" + str(t))
-            self.assertEqual(t.Contar("v"), 1, "the first board offline:" + str(t))
+            self.Empezada(t, "the first board offline")
             self.Deslizar(self.Centro("canvas"), "ArrowRight")
-            self.EsperarA(lambda t: t.Donde("b") and t.Donde("b")[0][0] > INICIO[0], 5,
+            self.EsperarA(lambda ahora: self.Cabeza(ahora, t)[0] > INICIO[0], 5,
                           "with the network off a swipe right should steer the serpent")
         finally:
             self.Volver()
@@ -157,7 +156,7 @@ class NuevaObra(SinRed):
         self.Parar()
         try:
             t = self.Visitar("with the network off after a new build")
-            self.assertEqual(t.Donde("b"), [INICIO], "the first board offline:" + str(t))
+            self.Empezada(t, "the first board offline")
             self.assertTrue(self.Guion(OBRA),
                             "with the network off the page shown is the old build's")
         finally:

@@ -30,7 +30,8 @@ class PorDeslizamiento(Maneras, Movil):
         dispositivo.Arrastrar(self.navegador, [centro, (centro[0] + 5, centro[1] + 3)])
         self.Esperar(self.Cabezas, lambda c: len(c) >= 12, 10, "the game should go on drawing", 0.1)
         vistas = {tuple(map(tuple, c)) for c in self.Cabezas()}
-        self.assertEqual(vistas, {(INICIO,)}, "a tap on the board moved the serpent: %s" % vistas)
+        self.assertEqual(vistas, {tuple(self.inicio.Donde("b"))},
+                         "a tap on the board moved the serpent: %s" % vistas)
         self.assertEqual(self.Teclas(), [], "a tap on the board pressed a key: %s" % self.Teclas())
 
 
@@ -59,11 +60,12 @@ class Fin(Movil):
         self.assertFalse(self.navegador.find_element(By.ID, "cruz").is_displayed(),
                          "the pad of an ended game should be gone")
         Tocar(self.navegador, dispositivo.Centro(self.Caja("otra")))
-        t = self.EsperarA(lambda t: not t.fin and t.Donde("b") == [INICIO], 20,
-                          "a tap on New game should start a new game")
-        self.assertEqual(t.titulo, "Vorma -- Puntos: 0", "a new game should score 0:" + str(t))
+        nueva = self.EsperarA(lambda t: not t.fin and pagina.Nueva(t.Donde("b"), t.titulo,
+                                                                    pagina.ESQUINA), 20,
+                              "a tap on New game should start a new game")
+        self.Empezada(nueva, "after New game")
         Deslizar(self.navegador, dispositivo.Centro(self.Caja("canvas")), "ArrowLeft")
-        self.EsperarA(lambda t: t.Donde("b") and t.Donde("b")[0][0] < INICIO[0], 5,
+        self.EsperarA(lambda t: self.Cabeza(t, nueva)[0] < INICIO[0], 5,
                       "a swipe left should steer the new game")
 
     def test_a_drag_off_the_board_does_not_scroll_the_page(self):
@@ -76,7 +78,8 @@ class Fin(Movil):
         self.assertEqual(self.navegador.execute_script("return [scrollX, scrollY]"), [0, 0],
                          "a drag on the page scrolled it while the game runs")
         t = self.Mirar()
-        self.assertEqual(t.Donde("b"), [INICIO], "a drag off the board moved the serpent:" + str(t))
+        self.assertEqual(t.Donde("b"), self.inicio.Donde("b"),
+                         "a drag off the board moved the serpent:" + str(t))
 
 
 if __name__ == "__main__":

@@ -23,9 +23,9 @@ class OtroTipo(pagina.Pagina):
         cls.servidor, cls.origen = servir.Servir(cls.Carpeta(), SinTipo)
 
     def test_the_game_plays_when_its_webassembly_comes_as_plain_bytes(self):
-        self.assertEqual(self.inicio.Donde("b"), [INICIO], "the first board:" + str(self.inicio))
+        self.Empezada(self.inicio, "served as plain bytes")
         self.Pulsar("ArrowRight")
-        self.EsperarA(lambda t: t.Donde("b") and t.Donde("b")[0][0] > INICIO[0], 5,
+        self.EsperarA(lambda t: self.Cabeza(t)[0] > INICIO[0], 5,
                       "served as plain bytes, the game should still start and steer")
 
 

@@ -1,0 +1,68 @@
+"""azar.py -- the game's draws as its web build makes them, to find the hours the suites give the
+page's clock (pagina.HORA_RECTA, pagina.HORA_COMIDA): Emscripten's libc is musl, whose rand() is
+a 64-bit LCG that srand(s) starts at s - 1, and the game seeds it with time(NULL), the second.
+
+    python3 tests/web/azar.py     (finds both hours again, from the hour given or 1766000000)
+"""
+
+import sys
+
+from pagina import COLUMNAS, FILAS, INICIO
+
+MULTIPLICADOR = 6364136223846793005
+MASCARA = (1 << 64) - 1
+# The apple never lands in the last column or row.
+CANDIDATAS = (COLUMNAS - 1, FILAS - 1)
+
+
+def Rand(hora):
+    """musl's rand() after srand(hora)."""
+    estado = (hora - 1) & MASCARA
+    while True:
+        estado = (MULTIPLICADOR * estado + 1) & MASCARA
+        yield estado >> 33
+
+
+def Manzana(sorteo, cuerpo=()):
+    """The game's apple: x drawn first, then y, drawn again while it lies on the body behind the
+    head, as after an apple is eaten."""
+    while True:
+        manzana = (next(sorteo) % CANDIDATAS[0], next(sorteo) % CANDIDATAS[1])
+        if manzana not in cuerpo:
+            return manzana
+
+
+def Recta(hora):
+    """Whether the first game eats its apple at once (its second cell in the corner), draws the
+    next one below the middle row and left of the middle, off every way the straight runs take
+    (right along the middle row, up from right of the middle), and the game a wall then starts
+    draws its apple under its head."""
+    sorteo = Rand(hora)
+    if Manzana(sorteo) != INICIO:
+        return False
+    siguiente = Manzana(sorteo, {(0, 0)})
+    return siguiente[1] > INICIO[1] and siguiente[0] < INICIO[0] and Manzana(sorteo) == INICIO
+
+
+def Comida(hora):
+    """Whether the first game eats its apple at once, draws the next one off the middle row and
+    column by three cells and more, and away from the side walls, for the steering to eat; the
+    one after that is off that apple's row and column, the way on to a wall; and the game the
+    wall starts draws its apple under its head."""
+    sorteo = Rand(hora)
+    if Manzana(sorteo) != INICIO:
+        return False
+    comida = Manzana(sorteo, {(0, 0)})
+    if comida[0] in (0, INICIO[0], CANDIDATAS[0] - 1) or abs(comida[1] - INICIO[1]) < 3:
+        return False
+    despues = Manzana(sorteo)
+    return despues[0] != comida[0] and despues[1] != comida[1] and Manzana(sorteo) == INICIO
+
+
+def Buscar(condicion, desde):
+    return next(hora for hora in range(desde, 1 << 31) if condicion(hora))
+
+
+if __name__ == "__main__":
+    desde = int(sys.argv[1]) if len(sys.argv) > 1 else 1766000000
+    print("HORA_RECTA = %d\nHORA_COMIDA = %d" % (Buscar(Recta, desde), Buscar(Comida, desde)))
