@@ -1,35 +1,38 @@
-#!/usr/bin/env python3
-"""navegador.py -- what the web build costs: bytes sent, time to the first frame, the frame
-period, and the CPU share of the browser while the game stands still, next to the bare page;
-the first frame in Chromium, Firefox and WebKit on a desktop; then the first frame, the frame
-period and the delay from a swipe to the turn it makes on a mid-range phone's profile (the CPU
-four times slower, 1.6 Mbit/s with 150 ms round trips), and where a later visit's time goes:
-its stages, and the later visits of the pages of bench/visita/ in turn with the game's, the
-least a page or the game's runtime can take.
+"""navegador.py -- what the web build costs, one question at a time, each named on the command
+line (all of them, in this order, by default):
 
-    python3 bench/navegador.py [FOLDER] [SECONDS_PER_RUN] [ROUNDS]
+  bytes      bytes sent of the game and of the bare page, as built and gzipped
+  primero    the time to the first frame in Chromium on a desktop
+  periodo    the frame period
+  quieta     the CPU share of the browser while the game stands still, next to the bare page
+  motores    the first frame in Chromium, Firefox and WebKit on a desktop
+  visitas    on a mid-range phone's profile (the CPU four times slower, 1.6 Mbit/s with 150 ms
+             round trips): the first frame of a first and a later visit, each way of serving,
+             and where a later visit's time goes
+  periodo-telefono   the frame period on the phone's profile
+  giro       the delay from a swipe to the turn it makes, on the phone's profile
+  turnos     a later visit of the game held up against the pages of bench/visita/ in turn
 
-FOLDER is a web build (build-web by default) holding vorma.html and vorma_desnudo.html.
+    python3 -m bench.navegador [--carpeta FOLDER] [--segundos S] [--rondas N] [QUESTION ...]
+
+from the repository's root. FOLDER is a web build (build-web by default) holding vorma.html
+and vorma_desnudo.html; S and N are the seconds and rounds of quieta (20 and 3).
 """
 
+import argparse
 import gzip
 import os
 import shutil
 import statistics
-import sys
 import tempfile
 import time
 
 from selenium.webdriver.common.action_chains import ActionChains
 from selenium.webdriver.common.keys import Keys
 
-sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "tests", "web"))
-import pagina  # noqa: E402
-from motores import chromium, firefox, webkit  # noqa: E402
-from esperar import Esperar  # noqa: E402
-from servir import Servir  # noqa: E402
-sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "web", "auditoria"))
-import auditar  # noqa: E402
+from tests.navegador import pagina, pantallas, servir
+from tests.navegador.esperar import Esperar
+from tests.navegador.motores import chromium, firefox, webkit
 
 HZ = os.sysconf("SC_CLK_TCK")
 PROGRAMAS = ("vorma", "vorma_desnudo")
@@ -45,7 +48,6 @@ TELEFONO_RED = {"offline": False, "latency": 150, "downloadThroughput": 1.6e6 / 
                 "uploadThroughput": 750e3 / 8}
 # First and later visits of each page, each way of serving it.
 VISITAS = 12
-TELEFONO_PANTALLA = {"width": 390, "height": 844, "deviceScaleFactor": 3, "mobile": True}
 
 # Set before the page's own scripts run: when the caption first appears, the first frame has
 # been drawn (the game sets it just before its first flip).
@@ -178,8 +180,7 @@ def Telefono(navegador):
     cdp("Network.enable", {})
     cdp("Network.emulateNetworkConditions", TELEFONO_RED)
     cdp("Emulation.setCPUThrottlingRate", {"rate": TELEFONO_CPU})
-    cdp("Emulation.setDeviceMetricsOverride", TELEFONO_PANTALLA)
-    cdp("Emulation.setTouchEmulationEnabled", {"enabled": True, "maxTouchPoints": 5})
+    chromium.Emular(navegador, *pantallas.TELEFONO)
     cdp("Page.addScriptToEvaluateOnNewDocument", {"source": DOCUMENTO + PRIMER_FOTOGRAMA + ENTRADAS})
 
 
@@ -237,17 +238,10 @@ def EnTurnos(navegador, paginas):
     return tiempos
 
 
-def Deslizar(navegador, dx, dy):
-    """A finger's swipe from the middle of the board, in five moves."""
-    x, y = navegador.execute_script(
-        "const r = document.getElementById('canvas').getBoundingClientRect();"
-        "return [r.left + r.width / 2, r.top + r.height / 2];")
-    toque = navegador.execute_cdp_cmd
-    toque("Input.dispatchTouchEvent", {"type": "touchStart", "touchPoints": [{"x": x, "y": y}]})
-    for i in range(1, 6):
-        toque("Input.dispatchTouchEvent", {"type": "touchMove", "touchPoints": [
-            {"x": x + dx * i / 5, "y": y + dy * i / 5}]})
-    toque("Input.dispatchTouchEvent", {"type": "touchEnd", "touchPoints": []})
+def Deslizar(navegador, flecha):
+    """A finger's swipe of 120 CSS pixels from the middle of the board, in five moves."""
+    centro = pagina.Centro(navegador.execute_script(pagina.CAJA, "canvas"))
+    chromium.Arrastrar(navegador, pagina.Trazo(centro, flecha, 120, 5))
 
 
 def Derecha(fila):
@@ -263,7 +257,7 @@ def Giro(navegador, origen):
             "the game's caption never came")
     navegador.execute_script(pagina.GRABAR_FOTOGRAMAS)
     filas = Leer(navegador, "VormaFotogramas.map(function (f) { return f.blancas; })")
-    Deslizar(navegador, 120, 0)
+    Deslizar(navegador, "ArrowRight")
     try:
         Esperar(filas, lambda f: f and f[-1] != pagina.Fila(pagina.INICIO[0]), 3,
                 "a move after a swipe never came")
@@ -275,7 +269,7 @@ def Giro(navegador, origen):
             "the serpent's run to the right never came")
     antes = len(navegador.execute_script("return VormaEntradas"))
     if tocando:
-        Deslizar(navegador, 0, -120)
+        Deslizar(navegador, "ArrowUp")
     else:
         ActionChains(navegador).send_keys(Keys.ARROW_UP).perform()
     tipo = "touchend" if tocando else "keydown"
@@ -296,33 +290,6 @@ def Giro(navegador, origen):
     return girado["t"] - t0, tocando
 
 
-def Telefonear(servidores, comparadas):
-    """Every figure of the phone's profile, from a browser of its own, for each way of
-    serving the folder; then the later visits of the pages comparadas serves in turn with the
-    game's and the bare page's, gzipped."""
-    cifras = {}
-    navegador, perfil = chromium.Navegador()
-    try:
-        Telefono(navegador)
-        for nombre, servidor in servidores.items():
-            origen = "http://127.0.0.1:%d" % servidor.server_address[1]
-            for programa in PROGRAMAS:
-                cifras[nombre, programa] = Visitas(navegador, origen, programa, VISITAS)
-        origen = "http://127.0.0.1:%d" % next(iter(servidores.values())).server_address[1]
-        for programa in PROGRAMAS:
-            cifras["periodo", programa] = [Periodo(navegador, origen + "/%s.html" % programa)
-                                           for _ in range(3)]
-        cifras["giro"] = [Giro(navegador, origen) for _ in range(5)]
-        origen = "http://127.0.0.1:%d" % servidores["gzipped"].server_address[1]
-        otro = "http://127.0.0.1:%d" % comparadas.server_address[1]
-        cifras["turnos"] = EnTurnos(navegador, [(otro, p) for p, _ in COMPARADAS] +
-                                    [(origen, p) for p in reversed(PROGRAMAS)])
-    finally:
-        navegador.quit()
-        shutil.rmtree(perfil, ignore_errors=True)
-    return cifras
-
-
 def Motores(carpeta, veces):
     """The time to the first frame on a desktop's screen in each engine, read the same way in
     all three: the first visit's, then the median of the visits after it, from the page's kept
@@ -330,10 +297,10 @@ def Motores(carpeta, veces):
     cifras = {}
     for motor in (chromium, firefox, webkit):
         m = motor.Motor()
-        servidor, origen = Servir(carpeta, type("Previos", (pagina.Previos,), {"motor": m}))
+        servidor, origen = pagina.Servir(carpeta, m)
         try:
             m.Antes(PRIMER_FOTOGRAMA)
-            m.Pantalla(1366, 768, 1, False)
+            m.Pantalla(*pantallas.PORTATIL)
             tiempos = []
             for _ in range(veces):
                 m.Ir("about:blank")
@@ -343,8 +310,7 @@ def Motores(carpeta, veces):
                                        "the first frame in %s never came" % motor.NOMBRE))
         finally:
             m.Cerrar()
-            servidor.shutdown()
-            servidor.server_close()
+            servir.Parar(servidor)
         cifras[motor.NOMBRE] = tiempos
     return cifras
 
@@ -355,90 +321,188 @@ def Mediana(valores, formato):
                                                      max(valores)))
 
 
-def main():
-    argumentos = sys.argv[1:]
-    carpeta = argumentos[0] if argumentos else "build-web"
-    segundos = float(argumentos[1]) if len(argumentos) > 1 else 20
-    rondas = int(argumentos[2]) if len(argumentos) > 2 else 3
-    servidores = {"as built": Servir(carpeta)[0], "gzipped": auditar.Servir(carpeta)}
-    origen = "http://127.0.0.1:%d" % servidores["as built"].server_address[1]
-    navegador, perfil = chromium.Navegador()
-    try:
-        navegador.execute_cdp_cmd("Page.addScriptToEvaluateOnNewDocument",
-                                  {"source": PRIMER_FOTOGRAMA})
-        primeros = [Primero(navegador, origen + "/vorma.html") for _ in range(5)]
-        periodos = [Periodo(navegador, origen + "/vorma.html") for _ in range(3)]
-        cuotas = {programa: [] for programa in PROGRAMAS}
-        for _ in range(rondas):
-            for programa in cuotas:
-                cuotas[programa].append(Quieta(navegador, origen, programa, segundos))
-    finally:
-        navegador.quit()
-        shutil.rmtree(perfil, ignore_errors=True)
-    motores = Motores(carpeta, 7)
-    comparadas = Comparadas(carpeta)
-    otro = auditar.Servir(comparadas)
-    try:
-        telefono = Telefonear(servidores, otro)
-    finally:
-        for servidor in (*servidores.values(), otro):
-            servidor.shutdown()
-            servidor.server_close()
-        shutil.rmtree(comparadas, ignore_errors=True)
+class Banco:
+    """The build's folder served both ways, and what every question is asked with."""
 
+    def __init__(self, carpeta, segundos, rondas):
+        self.carpeta, self.segundos, self.rondas = carpeta, segundos, rondas
+        self.servidores = {"as built": servir.Servir(carpeta)[0],
+                           "gzipped": servir.Servir(carpeta, servir.Comprimido)[0]}
+
+    def Origen(self, como="as built"):
+        return "http://127.0.0.1:%d" % self.servidores[como].server_address[1]
+
+    def Cerrar(self):
+        for servidor in self.servidores.values():
+            servir.Parar(servidor)
+
+    def Navegador(self, guion=PRIMER_FOTOGRAMA):
+        """A Chromium of its own, GUION run before each page's own."""
+        motor = chromium.Motor()
+        motor.Antes(guion)
+        return motor
+
+    def EnElTelefono(self):
+        motor = chromium.Motor()
+        Telefono(motor.navegador)
+        return motor
+
+
+def Bytes(banco):
     print("| page | bytes | gzipped |")
     print("|---|---|---|")
     for programa in PROGRAMAS:
-        print("| %s | %d | %d |" % (programa, Crudo(carpeta, programa), Comprimido(carpeta, programa)))
-    print()
+        print("| %s | %d | %d |" % (programa, Crudo(banco.carpeta, programa),
+                                    Comprimido(banco.carpeta, programa)))
+
+
+def PrimerFotograma(banco):
+    motor = banco.Navegador()
+    try:
+        primeros = [Primero(motor.navegador, banco.Origen() + "/vorma.html") for _ in range(5)]
+    finally:
+        motor.Cerrar()
     print("time to the first frame: median %.0f ms of %s" % (statistics.median(primeros),
                                                               [round(p) for p in primeros]))
+
+
+def PeriodoDelJuego(banco):
+    motor = banco.Navegador()
+    try:
+        periodos = [Periodo(motor.navegador, banco.Origen() + "/vorma.html") for _ in range(3)]
+    finally:
+        motor.Cerrar()
     print("frame period: median %.1f ms of %s" % (statistics.median(periodos),
                                                   [round(p, 1) for p in periodos]))
+
+
+def Cuota(banco):
+    motor = banco.Navegador()
+    cuotas = {programa: [] for programa in PROGRAMAS}
+    try:
+        for _ in range(banco.rondas):
+            for programa in cuotas:
+                cuotas[programa].append(Quieta(motor.navegador, banco.Origen(), programa,
+                                               banco.segundos))
+    finally:
+        motor.Cerrar()
     juego = statistics.median(cuotas["vorma"])
     desnudo = statistics.median(cuotas["vorma_desnudo"])
     print("browser CPU share standing still: game %.2f %%, bare %.2f %%, game / bare %.2f"
           % (juego, desnudo, juego / desnudo))
     print("  rounds: game %s, bare %s" % ([round(c, 2) for c in cuotas["vorma"]],
                                           [round(c, 2) for c in cuotas["vorma_desnudo"]]))
-    print()
+
+
+def EnCadaMotor(banco):
+    motores = Motores(banco.carpeta, 7)
     print("time to the first frame on a 1366 x 768 desktop, by engine (first visit; later visits):")
     for nombre, tiempos in motores.items():
         print("  %s: %.0f ms; %s" % (nombre, tiempos[0], Mediana(tiempos[1:], "%.0f ms")))
-    print()
-    print("On the phone's profile (CPU x%d, %.1f Mbit/s, %d ms round trips), medians and ranges:"
-          % (TELEFONO_CPU, TELEFONO_RED["downloadThroughput"] * 8 / 1e6, TELEFONO_RED["latency"]))
+
+
+def EnElTelefono():
+    return "On the phone's profile (CPU x%d, %.1f Mbit/s, %d ms round trips), medians and ranges:" % (
+        TELEFONO_CPU, TELEFONO_RED["downloadThroughput"] * 8 / 1e6, TELEFONO_RED["latency"])
+
+
+def VisitasDelTelefono(banco):
+    motor = banco.EnElTelefono()
+    cifras = {}
+    try:
+        for servidor in banco.servidores:
+            for programa in PROGRAMAS:
+                cifras[servidor, programa] = Visitas(motor.navegador, banco.Origen(servidor),
+                                                     programa, VISITAS)
+    finally:
+        motor.Cerrar()
+    print(EnElTelefono())
     print()
     print("| figure | game | bare page |")
     print("|---|---|---|")
-    for servidor in servidores:
+    for servidor in banco.servidores:
         for i, visita in enumerate(("first visit", "later visit")):
             print("| first frame, %s, served %s | %s | %s |" % (
-                visita, servidor, *(Mediana(telefono[servidor, p][i], "%.0f ms") for p in PROGRAMAS)))
-    print("| frame period | %s | %s |" % tuple(Mediana(telefono["periodo", p], "%.1f ms")
-                                           for p in PROGRAMAS))
-    giros = telefono["giro"]
-    como = {True: "a swipe", False: "an arrow key (the page takes no swipe)"}
-    print("| from %s to the turn's frame | %s | |" % (
-        " or ".join(sorted({como[t] for _, t in giros})), Mediana([d for d, _ in giros], "%.0f ms")))
+                visita, servidor, *(Mediana(cifras[servidor, p][i], "%.0f ms") for p in PROGRAMAS)))
     print()
     print("A later visit's stages, from the start of its navigation (medians):")
     print()
     print("| served | page | %s |" % " | ".join(NOMBRES_ETAPAS))
     print("|---|---|%s" % ("---|" * len(NOMBRES_ETAPAS)))
-    for servidor in servidores:
+    for servidor in banco.servidores:
         for programa in PROGRAMAS:
-            etapas = zip(*telefono[servidor, programa][2])
+            etapas = zip(*cifras[servidor, programa][2])
             print("| %s | %s | %s |" % (servidor, programa, " | ".join(
                 "%.0f ms" % statistics.median(e) for e in etapas)))
-    print()
-    print("A later visit beside the least a page can take, served gzipped, each in turn:")
+
+
+def PeriodoDelTelefono(banco):
+    motor = banco.EnElTelefono()
+    try:
+        periodos = {programa: [Periodo(motor.navegador, banco.Origen() + "/%s.html" % programa)
+                               for _ in range(3)] for programa in PROGRAMAS}
+    finally:
+        motor.Cerrar()
+    print(EnElTelefono())
+    print("| frame period | %s | %s |" % tuple(Mediana(periodos[p], "%.1f ms") for p in PROGRAMAS))
+
+
+def GiroDelTelefono(banco):
+    motor = banco.EnElTelefono()
+    try:
+        giros = [Giro(motor.navegador, banco.Origen()) for _ in range(5)]
+    finally:
+        motor.Cerrar()
+    como = {True: "a swipe", False: "an arrow key (the page takes no swipe)"}
+    print(EnElTelefono())
+    print("| from %s to the turn's frame | %s | |" % (
+        " or ".join(sorted({como[t] for _, t in giros})), Mediana([d for d, _ in giros], "%.0f ms")))
+
+
+def Turnos(banco):
+    comparadas = Comparadas(banco.carpeta)
+    otro, origen = servir.Servir(comparadas, servir.Comprimido)
+    motor = banco.EnElTelefono()
+    try:
+        turnos = EnTurnos(motor.navegador, [(origen, p) for p, _ in COMPARADAS] +
+                          [(banco.Origen("gzipped"), p) for p in reversed(PROGRAMAS)])
+    finally:
+        motor.Cerrar()
+        servir.Parar(otro)
+        shutil.rmtree(comparadas, ignore_errors=True)
+    print("A later visit beside the least a page can take, served gzipped, each in turn, on the "
+          "phone's profile:")
     print()
     print("| page | first frame, later visit |")
     print("|---|---|")
     nombres = dict(COMPARADAS, vorma="the game", vorma_desnudo="the bare program with the page")
-    for (_, programa), tiempos in telefono["turnos"].items():
+    for (_, programa), tiempos in turnos.items():
         print("| %s | %s |" % (nombres[programa], Mediana(tiempos, "%.0f ms")))
+
+
+PREGUNTAS = {"bytes": Bytes, "primero": PrimerFotograma, "periodo": PeriodoDelJuego,
+             "quieta": Cuota, "motores": EnCadaMotor, "visitas": VisitasDelTelefono,
+             "periodo-telefono": PeriodoDelTelefono, "giro": GiroDelTelefono, "turnos": Turnos}
+
+
+def main():
+    argumentos = argparse.ArgumentParser(description=__doc__.split("\n")[0])
+    argumentos.add_argument("--carpeta", default="build-web")
+    argumentos.add_argument("--segundos", type=float, default=20)
+    argumentos.add_argument("--rondas", type=int, default=3)
+    argumentos.add_argument("preguntas", nargs="*", metavar="QUESTION", help=", ".join(PREGUNTAS))
+    opciones = argumentos.parse_args()
+    otras = [nombre for nombre in opciones.preguntas if nombre not in PREGUNTAS]
+    if otras:
+        argumentos.error("no such question: %s (the questions: %s)"
+                         % (", ".join(otras), ", ".join(PREGUNTAS)))
+    banco = Banco(opciones.carpeta, opciones.segundos, opciones.rondas)
+    try:
+        for nombre in opciones.preguntas or PREGUNTAS:
+            PREGUNTAS[nombre](banco)
+            print(flush=True)
+    finally:
+        banco.Cerrar()
 
 
 if __name__ == "__main__":

@@ -5,7 +5,8 @@
 # play the page in build-web/. Sourced after scripts/lib/comun.sh and scripts/lib/etapas.sh by
 # scripts/test and scripts/lib/check-web.
 
-navegador_carpeta=tests/web
+# The suites' package, each suite a module of it run from the root (python3 -m).
+navegador_carpeta=tests/navegador
 
 # Puppeteer drives Debian's Firefox and downloads no browser of its own. A machine that cannot
 # reach the npm registry plays the page in Chromium and WebKit only.
@@ -19,7 +20,7 @@ navegador_puppeteer() {
 navegador_suite() {
     local suite=$1
     shift
-    /usr/bin/python3 "$navegador_carpeta/${suite}_test.py" build-web "$@"
+    /usr/bin/python3 -m "${navegador_carpeta//\//.}.${suite}_test" build-web "$@"
 }
 
 # The engines' suite in one engine: Chromium, Firefox or WebKit.

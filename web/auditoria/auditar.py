@@ -2,25 +2,22 @@
 """auditar.py -- Lighthouse's four scores for the web build, on its mobile and desktop presets,
 with the page served gzipped on 127.0.0.1 as a host would serve it.
 
-    python3 web/auditoria/auditar.py [FOLDER] [REPORTS]
+    python3 -m web.auditoria.auditar [FOLDER] [REPORTS]     (from the repository's root)
 
 FOLDER is a web build (build-web by default); each preset's whole report is kept in REPORTS
 (FOLDER/auditoria by default). Lighthouse comes from this folder's node_modules (npm ci), the
 browser from CHROME_PATH, or chromium on PATH. Fails unless every score is 1.
 """
 
-import email.utils
-import gzip
 import json
 import os
 import shutil
 import subprocess
 import sys
 
-AQUI = os.path.dirname(os.path.abspath(__file__))
-sys.path.insert(0, os.path.join(AQUI, "..", "..", "tests", "web"))
-import servir  # noqa: E402
+from tests.navegador import servir
 
+AQUI = os.path.dirname(os.path.abspath(__file__))
 CATEGORIAS = ("performance", "accessibility", "best-practices", "seo")
 PRESETS = {"mobile": [], "desktop": ["--preset=desktop"]}
 # Lighthouse starts its own Chromium; on a machine without the network it must not call out.
@@ -28,56 +25,6 @@ BANDERAS = ["--headless=new", "--disable-gpu", "--no-first-run", "--disable-back
             "--disable-component-update", "--disable-sync", "--disable-quic",
             "--disable-default-apps", "--disable-domain-reliability"]
 LIMITE = 180  # seconds for one preset's run
-
-
-class Comprimido(servir.Manejador):
-    """A folder served as a host serves it: text and WebAssembly gzipped to a browser that asks."""
-
-    COMPRIMIBLES = (".html", ".js", ".wasm", ".css", ".svg", ".json", ".webmanifest")
-
-    def send_head(self):
-        ruta = self.translate_path(self.path)
-        pide = "gzip" in self.headers.get("Accept-Encoding", "")
-        if not (pide and os.path.isfile(ruta) and ruta.endswith(self.COMPRIMIBLES)):
-            return super().send_head()
-        # A browser that kept the file asks whether it changed, as it does of any host.
-        cambiado = int(os.stat(ruta).st_mtime)
-        try:
-            visto = email.utils.parsedate_to_datetime(self.headers["If-Modified-Since"])
-            if cambiado <= visto.timestamp():
-                self.send_response(304)
-                self.end_headers()
-                return None
-        except (TypeError, ValueError):
-            pass
-        with open(ruta, "rb") as f:
-            cuerpo = gzip.compress(f.read(), 9)
-        self.send_response(200)
-        self.send_header("Content-Type", self.guess_type(ruta))
-        self.send_header("Content-Encoding", "gzip")
-        self.send_header("Vary", "Accept-Encoding")
-        self.send_header("Content-Length", str(len(cuerpo)))
-        self.send_header("Last-Modified", self.date_time_string(cambiado))
-        self.end_headers()
-        return _Cuerpo(cuerpo)
-
-class _Cuerpo:
-    """What send_head hands to do_GET: a file-like body already in memory."""
-
-    def __init__(self, datos):
-        self.datos = datos
-
-    def read(self, *args):
-        datos, self.datos = self.datos, b""
-        return datos
-
-    def close(self):
-        pass
-
-
-def Servir(carpeta):
-    """Serves the folder on a free port of 127.0.0.1 until the returned server is shut down."""
-    return servir.Servir(carpeta, Comprimido)[0]
 
 
 def Auditar(url, preset, informe):
@@ -107,8 +54,8 @@ def main():
     if not os.path.isfile(os.path.join(carpeta, "vorma.html")):
         sys.exit("%s has no vorma.html: build the web version first (bash scripts/web)" % carpeta)
     os.makedirs(informes, exist_ok=True)
-    servidor = Servir(carpeta)
-    url = "http://127.0.0.1:%d/vorma.html" % servidor.server_address[1]
+    servidor, origen = servir.Servir(carpeta, servir.Comprimido)
+    url = origen + "/vorma.html"
     faltas = []
     try:
         print("| preset | " + " | ".join(CATEGORIAS) + " |")
@@ -126,8 +73,7 @@ def main():
             if informe.get("runtimeError"):
                 faltas.append("%s: %s" % (preset, informe["runtimeError"]["message"]))
     finally:
-        servidor.shutdown()
-        servidor.server_close()
+        servir.Parar(servidor)
     if faltas:
         sys.exit("Lighthouse found:\n  " + "\n  ".join(faltas))
 

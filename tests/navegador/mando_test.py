@@ -1,14 +1,13 @@
-#!/usr/bin/env python3
 """mando_test.py -- the game by gamepad: a scripted pad with the standard mapping, set up before
 the page loads, steers by its d-pad and its left stick, and may come and go mid-game.
 
-    python3 tests/web/mando_test.py [FOLDER] [unittest options]
+    python3 -m tests.navegador.mando_test [FOLDER] [unittest options]
 """
 
 import time
 
-import pagina
-from dispositivo import INICIO, Maneras, Movil, NOMBRES
+from . import pagina, pantallas
+from .dispositivo import INICIO, Maneras, Movil, NOMBRES
 
 # The browser's gamepads, as the test sets them: none until a test connects one.
 MANDOS = """
@@ -44,7 +43,7 @@ EMPUJES = {"ArrowUp": (0, -0.9), "ArrowDown": (0, 0.9), "ArrowLeft": (-0.9, 0), 
 
 
 class Mando(Movil):
-    PANTALLA = (1366, 768, 1, False)
+    PANTALLA = pantallas.PORTATIL
 
     @classmethod
     def setUpClass(cls):

@@ -2,7 +2,7 @@
 facts, one canvas reader and the readings built on it, and the suite base that serves a build
 and plays it in one engine (motores/).
 
-    python3 tests/web/NAME_test.py [FOLDER] [unittest options]
+    python3 -m tests.navegador.NAME_test [FOLDER] [unittest options]
 
 FOLDER holds vorma.html, vorma.js and vorma.wasm (build-web by default); it is served on
 127.0.0.1 only.
@@ -15,9 +15,9 @@ import sys
 import time
 import unittest
 
-import esperar
-import servir
-from motores import chromium
+from . import esperar
+from . import servir
+from .motores import chromium
 
 LADO = 20  # a cell's side as the player sees it, as in tests/lectura.h
 
@@ -168,8 +168,14 @@ return {x: r.left, y: r.top, ancho: r.width, alto: r.height};
 PASOS = {"ArrowUp": (0, -1), "ArrowDown": (0, 1), "ArrowLeft": (-1, 0), "ArrowRight": (1, 0)}
 
 
+def Centro(caja):
+    """The middle of a box CAJA gives."""
+    return caja["x"] + caja["ancho"] / 2, caja["y"] + caja["alto"] / 2
+
+
 def Trazo(desde, flecha, largo=60, pasos=6):
-    """The points of a swipe from DESDE the way the arrow points, LARGO CSS pixels long."""
+    """The points of a swipe from DESDE the way the arrow points, LARGO CSS pixels long in PASOS
+    moves."""
     dx, dy = PASOS[flecha]
     return [(desde[0] + dx * largo * i / pasos, desde[1] + dy * largo * i / pasos)
             for i in range(pasos + 1)]
@@ -331,6 +337,11 @@ class Previos(servir.Manejador):
         self.wfile.write(cuerpo)
 
 
+def Servir(carpeta, motor):
+    """The folder served for the engine's browser MOTOR (Previos), and its origin."""
+    return servir.Servir(carpeta, type("Previos", (Previos,), {"motor": motor}))
+
+
 Abiertos = {}  # the shared browsers, by engine and touch
 
 
@@ -365,8 +376,7 @@ class Pagina(unittest.TestCase):
                 raise AssertionError("%s is missing: build the web version first (bash scripts/web)"
                                      % os.path.join(cls.Carpeta(), nombre))
         cls.motor = cls.Abrir()
-        manejador = type("Previos", (Previos,), {"motor": cls.motor})
-        cls.servidor, cls.origen = servir.Servir(cls.Carpeta(), manejador)
+        cls.servidor, cls.origen = Servir(cls.Carpeta(), cls.motor)
         # The driver of Chromium, for what only DevTools can do.
         cls.navegador = getattr(cls.motor, "navegador", None)
 
@@ -384,8 +394,7 @@ class Pagina(unittest.TestCase):
     def tearDownClass(cls):
         if not cls.COMPARTIDO:
             cls.motor.Cerrar()
-        cls.servidor.shutdown()
-        cls.servidor.server_close()
+        servir.Parar(cls.servidor)
 
     def Cargar(self, url):
         # By way of a blank page, so that nothing of the last game can be read as this one.
@@ -468,11 +477,13 @@ class Pagina(unittest.TestCase):
         return self.Guion(CAJA, id)
 
     def Centro(self, id):
-        caja = self.Caja(id)
-        return caja["x"] + caja["ancho"] / 2, caja["y"] + caja["alto"] / 2
+        return Centro(self.Caja(id))
 
     def Deslizar(self, desde, flecha):
         self.motor.Arrastrar(Trazo(desde, flecha))
+
+    def Tocar(self, punto):
+        self.motor.Arrastrar([punto])
 
     def Cabeza(self, t, antes=None):
         """The head on board T, the one before it being ANTES (the first board by default)."""

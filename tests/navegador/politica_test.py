@@ -1,14 +1,13 @@
-#!/usr/bin/env python3
 """politica_test.py -- the page's security policy is in force: what is not the page's own file,
 an inline script or a script from elsewhere, is refused, while the game itself runs.
 
-    python3 tests/web/politica_test.py [FOLDER] [unittest options]
+    python3 -m tests.navegador.politica_test [FOLDER] [unittest options]
 
 Every suite fails on anything the policy refuses of the page itself (navegador_test.py).
 """
 
-import pagina
-from dispositivo import Movil
+from . import pagina, pantallas
+from .dispositivo import Movil
 
 # Tries an inline script and one from another place; the refusals the page was told of.
 AJENOS = """
@@ -26,7 +25,7 @@ setTimeout(() => listo({rehusados: rehusados.sort(), ajeno: window.VormaAjeno ||
 
 
 class Politica(Movil):
-    PANTALLA = (1366, 768, 1, False)
+    PANTALLA = pantallas.PORTATIL
 
     def test_only_the_page_own_files_run(self):
         hecho = self.navegador.execute_async_script(AJENOS)

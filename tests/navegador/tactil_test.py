@@ -1,8 +1,7 @@
-#!/usr/bin/env python3
 """tactil_test.py -- the game on a phone, by real touch events: swipes on the board and taps on
 the direction pad steer it as the arrow keys do, and a tap alone does nothing.
 
-    python3 tests/web/tactil_test.py [FOLDER] [unittest options]
+    python3 -m tests.navegador.tactil_test [FOLDER] [unittest options]
 """
 
 import time
@@ -11,23 +10,22 @@ from selenium.webdriver.common.action_chains import ActionChains
 from selenium.webdriver.common.by import By
 from selenium.webdriver.common.keys import Keys
 
-import dispositivo
-import pagina
-from dispositivo import INICIO, Deslizar, Maneras, Movil, NOMBRES, Tocar
+from . import pagina
+from .dispositivo import INICIO, Maneras, Movil, NOMBRES
 
 
 class PorDeslizamiento(Maneras, Movil):
     def Apretar(self, flecha):
-        Deslizar(self.navegador, dispositivo.Centro(self.Caja("canvas")), flecha)
+        self.Deslizar(self.Centro("canvas"), flecha)
 
     def Como(self, flecha):
         return "a swipe %s" % NOMBRES[flecha] if flecha else "swipes"
 
     def test_a_tap_or_a_short_drag_does_not_start_a_still_serpent(self):
         self.Grabar()
-        centro = dispositivo.Centro(self.Caja("canvas"))
-        Tocar(self.navegador, centro)
-        dispositivo.Arrastrar(self.navegador, [centro, (centro[0] + 5, centro[1] + 3)])
+        centro = self.Centro("canvas")
+        self.Tocar(centro)
+        self.motor.Arrastrar([centro, (centro[0] + 5, centro[1] + 3)])
         self.Esperar(self.Cabezas, lambda c: len(c) >= 12, 10, "the game should go on drawing", 0.1)
         vistas = {tuple(map(tuple, c)) for c in self.Cabezas()}
         self.assertEqual(vistas, {tuple(self.inicio.Donde("b"))},
@@ -40,7 +38,7 @@ class PorCruz(Maneras, Movil):
                "ArrowRight": "derecha"}
 
     def Apretar(self, flecha):
-        Tocar(self.navegador, dispositivo.Centro(self.Caja(self.BOTONES[flecha])))
+        self.Tocar(self.Centro(self.BOTONES[flecha]))
 
     def Como(self, flecha):
         return "a tap on the pad's %s arrow" % NOMBRES[flecha] if flecha else "the pad"
@@ -59,12 +57,12 @@ class Fin(Movil):
         self.EsperarA(lambda t: t.fin, 5, "after Escape the page should say the game has ended")
         self.assertFalse(self.navegador.find_element(By.ID, "cruz").is_displayed(),
                          "the pad of an ended game should be gone")
-        Tocar(self.navegador, dispositivo.Centro(self.Caja("otra")))
+        self.Tocar(self.Centro("otra"))
         nueva = self.EsperarA(lambda t: not t.fin and pagina.Nueva(t.Donde("b"), t.titulo,
                                                                     pagina.ESQUINA), 20,
                               "a tap on New game should start a new game")
         self.Empezada(nueva, "after New game")
-        Deslizar(self.navegador, dispositivo.Centro(self.Caja("canvas")), "ArrowLeft")
+        self.Deslizar(self.Centro("canvas"), "ArrowLeft")
         self.EsperarA(lambda t: self.Cabeza(t, nueva)[0] < INICIO[0], 5,
                       "a swipe left should steer the new game")
 
@@ -72,8 +70,8 @@ class Fin(Movil):
         # Made longer than the screen, so that the page could scroll.
         self.navegador.execute_script("document.body.append(Object.assign("
                                       "document.createElement('div'), {style: 'height: 2000px'}))")
-        pie = dispositivo.Centro(self.Caja("ayuda"))
-        dispositivo.Arrastrar(self.navegador, [(pie[0], pie[1] - 40 * i) for i in range(6)])
+        pie = self.Centro("ayuda")
+        self.motor.Arrastrar([(pie[0], pie[1] - 40 * i) for i in range(6)])
         time.sleep(0.5)
         self.assertEqual(self.navegador.execute_script("return [scrollX, scrollY]"), [0, 0],
                          "a drag on the page scrolled it while the game runs")

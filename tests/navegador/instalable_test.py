@@ -1,8 +1,7 @@
-#!/usr/bin/env python3
 """instalable_test.py -- the page can be installed: its manifest parses and says what installers
 ask for, and every icon it and the page name is served, drawn as the desktop icon is.
 
-    python3 tests/web/instalable_test.py [FOLDER] [unittest options]
+    python3 -m tests.navegador.instalable_test [FOLDER] [unittest options]
 """
 
 import io
@@ -13,8 +12,8 @@ import urllib.request
 
 from PIL import Image
 
-import pagina
-from dispositivo import Movil
+from . import pagina, pantallas
+from .dispositivo import Movil
 
 ICONO = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..", "packaging", "icons",
                      "vorma-48.png")
@@ -26,7 +25,7 @@ return [...document.querySelectorAll(enlaces)].map(l => [l.rel, l.href]);
 
 
 class Instalable(Movil):
-    PANTALLA = (1366, 768, 1, False)
+    PANTALLA = pantallas.PORTATIL
 
     def Traer(self, direccion):
         with urllib.request.urlopen(direccion, timeout=10) as respuesta:

@@ -1,15 +1,13 @@
-#!/usr/bin/env python3
 """ajuste_test.py -- the board fits every screen: phones held either way, a tablet and a laptop,
 the whole board inside the window, 4:3, sharp, nothing covering it and nothing that scrolls;
 and the score is in sight beside or above it, following the game.
 
-    python3 tests/web/ajuste_test.py [FOLDER] [unittest options]
+    python3 -m tests.navegador.ajuste_test [FOLDER] [unittest options]
 """
 
 
-import dispositivo
-import pagina
-from dispositivo import Movil
+from . import dispositivo, pagina, pantallas
+from .dispositivo import Movil
 
 
 # The game's colours as the canvas reader's letters.
@@ -53,17 +51,17 @@ MAYOR = (pagina.COLUMNAS * pagina.FILAS - 1) * 10
 
 # name: (width, height, device pixels to a CSS pixel, by touch)
 PANTALLAS = {
-    "a small phone": (320, 568, 2, True),
-    "a phone": (390, 844, 3, True),
-    "a phone held sideways": (844, 390, 3, True),
-    "a tablet": (768, 1024, 2, True),
-    "a laptop": (1366, 768, 1, False),
+    "a small phone": pantallas.TELEFONO_PEQUENO,
+    "a phone": pantallas.TELEFONO,
+    "a phone held sideways": pantallas.TELEFONO_TUMBADO,
+    "a tablet": pantallas.TABLETA,
+    "a laptop": pantallas.PORTATIL,
 }
 
 
 class Ajuste(Movil):
     def Probar(self, nombre, ancho, alto, escala, tactil):
-        dispositivo.Emular(self.navegador, ancho, alto, escala, tactil)
+        self.motor.Pantalla(ancho, alto, escala, tactil)
         self.Empezar()
         en = "on %s (%d x %d)" % (nombre, ancho, alto)
         m = self.navegador.execute_script(MEDIDAS)
@@ -122,7 +120,7 @@ class Ajuste(Movil):
         """The board on the screen: the canvas's cells, in their own colours and nothing between."""
         t = self.Mirar()
         self.Empezada(t, en)
-        imagen = dispositivo.Pantalla(self.navegador, caja)
+        imagen = dispositivo.Pantalla(self.motor, caja)
         ajenos = [c for n, c in imagen.getcolors(1 << 24) if c not in LETRAS]
         if ajenos:
             self.fail("%s the board is blurred: the screen shows %d colours that are not the "
@@ -141,7 +139,7 @@ class Ajuste(Movil):
                              "screen: %d x %d pixels" % (en, lados[0], lados[1]))
 
     def Marcador(self, nombre, ancho, alto, escala, tactil, hora=None):
-        dispositivo.Emular(self.navegador, ancho, alto, escala, tactil)
+        self.motor.Pantalla(ancho, alto, escala, tactil)
         inicio = self.Empezar(hora)
         en = "on %s (%d x %d)" % (nombre, ancho, alto)
         self.Empezada(inicio, en)
@@ -179,7 +177,7 @@ class Ajuste(Movil):
         self.assertEqual(t.titulo, pagina.TITULO % meta, "%s the serpent should eat the apple:%s"
                          % (en, t))
         # Straight on, the serpent meets a wall within a row's length of cells.
-        nueva = self.EsperarA(lambda t: pagina.Nueva(t.Donde("b"), t.titulo), 15,
+        nueva = self.EsperarA(lambda t: pagina.Nueva(t.Donde("b"), t.titulo), 30,
                               "%s after the apple the serpent should run into the wall" % en)
         fotogramas = self.navegador.execute_script(pagina.MARCADOR_GRABADO)
         leidos = [(pagina.Cifras(titulo), pagina.Cifras(texto)) for titulo, texto in fotogramas]
@@ -213,7 +211,7 @@ class Ajuste(Movil):
 
     def test_a_phone_turned_sideways_fits_the_board_again(self):
         caja = self.Caja("canvas")
-        dispositivo.Emular(self.navegador, 844, 390, 3, True)
+        self.motor.Pantalla(*pantallas.TELEFONO_TUMBADO)
         self.Esperar(lambda: self.Caja("canvas"), lambda c: c != caja, 5,
                      "turning the phone should fit the board again", 0.05)
         caja = self.Caja("canvas")

@@ -1,13 +1,12 @@
-#!/usr/bin/env python3
 """tipos_test.py -- a host that calls the WebAssembly by another type than application/wasm, as
 many do, still serves a game that starts and plays.
 
-    python3 tests/web/tipos_test.py [FOLDER] [unittest options]
+    python3 -m tests.navegador.tipos_test [FOLDER] [unittest options]
 """
 
-import pagina
-import servir
-from pagina import INICIO
+from . import pagina
+from . import servir
+from .pagina import INICIO
 
 
 class SinTipo(servir.Manejador):
@@ -18,8 +17,7 @@ class OtroTipo(pagina.Pagina):
     @classmethod
     def setUpClass(cls):
         super().setUpClass()
-        cls.servidor.shutdown()
-        cls.servidor.server_close()
+        servir.Parar(cls.servidor)
         cls.servidor, cls.origen = servir.Servir(cls.Carpeta(), SinTipo)
 
     def test_the_game_plays_when_its_webassembly_comes_as_plain_bytes(self):

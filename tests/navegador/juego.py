@@ -1,15 +1,12 @@
-#!/usr/bin/env python3
-"""navegador_test.py -- plays the web build in a real headless Chromium, with real key events, on
-a desktop's screen.
-
-    python3 tests/web/navegador_test.py [FOLDER] [unittest options]
-"""
+"""juego.py -- the game by keys on a desktop, its end, and the page opened as a file: the cases
+every engine plays, in Chromium by navegador_test.py and in the others by motores_test.py."""
 
 import os
 import time
 
-import pagina
-from pagina import COLUMNAS, ESPERA, ESQUINA, FILAS, INICIO, Carrera, Cifras, Fila, Nueva, Primero
+from . import pagina
+from .pagina import (COLUMNAS, ESPERA, ESQUINA, FILAS, INICIO, Carrera, Cifras, Fila, Nueva,
+                     Primero)
 
 # For a page opened as a file, the game's WebAssembly compiled three seconds late.
 LENTO = """
@@ -166,49 +163,3 @@ class Fin(pagina.Pagina):
         self.assertIn(self.origen + "/vorma.wasm", fuentes)
         for fuente in fuentes:
             self.assertTrue(fuente.startswith(self.origen + "/"), fuente + " is fetched from outside")
-
-
-# What only Chromium's driver and DevTools can do: size the window itself, list the listeners.
-class SoloChromium(pagina.Pagina):
-    def test_arrow_keys_never_scroll_and_other_keys_are_free_once_the_game_ends(self):
-        # A window lower than the page, so that the page could scroll: the board fits any
-        # window, so the page is made longer.
-        self.navegador.set_window_size(900, 400)
-        self.navegador.execute_script("document.body.append(Object.assign("
-                                      "document.createElement('div'), {style: 'height: 2000px'}))")
-        try:
-            self.assertGreater(self.navegador.execute_script(
-                "return document.documentElement.scrollHeight - innerHeight"), 0)
-            desplazado = "return scrollY"
-            for tecla in ("ArrowDown", "ArrowUp", "ArrowDown"):
-                self.Pulsar(tecla)
-            time.sleep(0.3)
-            self.assertEqual(self.navegador.execute_script(desplazado), 0, "an arrow scrolled the page")
-            self.Pulsar("Escape")
-            self.EsperarA(lambda t: t.fin, 5, "after Escape the page should say the game has ended")
-            # The end message scrolls into view; from the top again, and with the focus off
-            # the new game button, the keys reach the page itself.
-            self.navegador.execute_script("document.activeElement.blur(); scrollTo(0, 0)")
-            self.Pulsar("ArrowDown")
-            time.sleep(0.3)
-            self.assertEqual(self.navegador.execute_script(desplazado), 0,
-                             "an arrow scrolled the page after the game")
-            self.Pulsar("End")
-            time.sleep(0.3)
-            self.assertGreater(self.navegador.execute_script(desplazado), 0,
-                               "the ended game still swallows keys: End did not scroll")
-        finally:
-            self.navegador.set_window_size(1000, 800)
-
-    def test_the_running_game_leaves_the_page_free_for_the_back_forward_cache(self):
-        # An unload listener anywhere keeps a page out of it: SDL's runtime adds one.
-        ventana = self.navegador.execute_cdp_cmd("Runtime.evaluate", {"expression": "window"})
-        escuchas = self.navegador.execute_cdp_cmd(
-            "DOMDebugger.getEventListeners", {"objectId": ventana["result"]["objectId"]})
-        tipos = {e["type"] for e in escuchas["listeners"]}
-        self.assertIn("keydown", tipos, "the page's own arrow key listener should be seen")
-        self.assertNotIn("unload", tipos, "the page listens for unload")
-
-
-if __name__ == "__main__":
-    pagina.Principal()

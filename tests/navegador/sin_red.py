@@ -1,10 +1,7 @@
-#!/usr/bin/env python3
-"""sin_red_test.py -- after one visit the game starts and plays with the network off and its
-server gone, and a new build put in the same place replaces the kept one on the next visit.
-
-    python3 tests/web/sin_red_test.py [FOLDER] [unittest options]
-
-Each class serves its own copy of FOLDER, since it stops the server and changes the build.
+"""sin_red.py -- after one visit the game starts and plays with the network off and its server
+gone, and a new build put in the same place replaces the kept one on the next visit: the cases
+every engine plays, in Chromium by sin_red_test.py and in the others by motores_test.py. Each
+class serves its own copy of the build, since it stops the server and changes the build.
 """
 
 import http.server
@@ -16,8 +13,8 @@ import threading
 import time
 
 
-import pagina
-from pagina import INICIO
+from . import pagina, pantallas
+from .pagina import INICIO
 
 
 FUENTES = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..")
@@ -42,7 +39,7 @@ OBRA = "return !!document.querySelector('meta[name=\"vorma-obra\"]')"
 
 
 class SinRed(pagina.Pagina):
-    PANTALLA = (390, 844, 3, True)
+    PANTALLA = pantallas.TELEFONO
     TACTIL = True
 
     @classmethod
@@ -161,7 +158,3 @@ class NuevaObra(SinRed):
                             "with the network off the page shown is the old build's")
         finally:
             self.Volver()
-
-
-if __name__ == "__main__":
-    pagina.Principal()

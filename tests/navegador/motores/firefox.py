@@ -10,7 +10,7 @@ import shutil
 import subprocess
 import tempfile
 
-from motores import sonda
+from . import sonda
 
 NOMBRE = "Firefox"
 DESDE_ARCHIVO = True  # it runs a page's WebAssembly opened as a file

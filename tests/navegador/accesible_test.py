@@ -1,17 +1,15 @@
-#!/usr/bin/env python3
 """accesible_test.py -- the page to a screen reader and a keyboard: the board has a text label,
 the score is told once at each change, and every control is a button the keyboard reaches.
 
-    python3 tests/web/accesible_test.py [FOLDER] [unittest options]
+    python3 -m tests.navegador.accesible_test [FOLDER] [unittest options]
 """
 
 from selenium.webdriver.common.action_chains import ActionChains
 from selenium.webdriver.common.by import By
 from selenium.webdriver.common.keys import Keys
 
-import dispositivo
-import pagina
-from dispositivo import INICIO, Movil
+from . import pagina
+from .dispositivo import INICIO, Movil
 
 # Every text the score's live region is given, from now on.
 ANOTAR_PUNTOS = """
@@ -42,13 +40,13 @@ class Lector(Movil):
         self.assertEqual(vivo, {"vivo": "polite", "texto": "Score: %d" % puntos},
                          "a polite live region should tell the score: %s" % vivo)
         self.Guion(pagina.GRABAR_MARCADOR)
-        dispositivo.Deslizar(self.navegador, dispositivo.Centro(self.Caja("canvas")), "ArrowRight")
+        self.Deslizar(self.Centro("canvas"), "ArrowRight")
         # To the wall and a new game: twenty frames, every one of them setting the caption.
         self.EsperarA(lambda t: self.Cabeza(t)[0] > INICIO[0], 5, "the serpent should move right")
         self.EsperarA(lambda t: pagina.Nueva(t.Donde("b"), t.titulo), 5,
                       "the serpent should run into the wall and a new game start")
-        centro = dispositivo.Centro(self.Caja("canvas"))
-        t, meta = self.Comer(lambda flecha: dispositivo.Deslizar(self.navegador, centro, flecha))
+        centro = self.Centro("canvas")
+        t, meta = self.Comer(lambda flecha: self.Deslizar(centro, flecha))
         self.assertEqual(t.titulo, pagina.TITULO % meta, "the serpent should eat the apple:" + str(t))
         # Both read at once: the serpent runs on, and may meet a wall between two reads.
         fotogramas, dichos = self.Guion("return [VormaMarcador, VormaDichos]")

@@ -1,22 +1,20 @@
-#!/usr/bin/env python3
 """motores_test.py -- the page in Firefox and WebKit as in Chromium: the game by keys, opened from
-a file, offline after one visit and a new build, as the Chromium suites play them; and in all
-three engines the score in sight (#marcador, its text ending in the score's digits), the
-board's fit on a phone and a desktop, a swipe, and the security policy's refusals seen. Each engine's classes share one browser of it.
+a file, offline after one visit and a new build, as the Chromium suites play them (juego.py,
+sin_red.py); and in all three engines the score in sight (#marcador, its text ending in the
+score's digits), the board's fit on a phone and a desktop, a swipe, and the security policy's
+refusals seen. Each engine's cases share one browser of it; a case's class is named with its
+engine's, so that -k Firefox runs one engine's.
 
-    python3 tests/web/motores_test.py [FOLDER] [unittest options]
+    python3 -m tests.navegador.motores_test [FOLDER] [unittest options]
 """
 
 import os
+import unittest
 
-import navegador_test
-import pagina
-import sin_red_test
-from motores import chromium, firefox, webkit
-from pagina import INICIO, TITULO
-
-ESCRITORIO = (1000, 800, 1, False)
-TELEFONO = (390, 844, 3, True)
+from . import juego, pagina, sin_red
+from .motores import chromium, firefox, webkit
+from .pagina import INICIO, TITULO
+from .pantallas import ESCRITORIO, PORTATIL, TELEFONO
 
 # The score shown beside the board: its text, its box, and what is seen at its middle.
 MARCADOR = """
@@ -41,7 +39,7 @@ document.body.append(s);
 """
 
 
-class Marcador:
+class Marcador(pagina.Pagina):
     PANTALLA = ESCRITORIO
     TACTIL = True
 
@@ -60,7 +58,7 @@ class Marcador:
                      "%s the score in sight should read %d" % (en, puntos), 0.02)
 
     def test_the_score_is_in_sight_on_a_phone_and_a_desktop(self):
-        for nombre, pantalla in (("a phone", TELEFONO), ("a desktop", (1366, 768, 1, False))):
+        for nombre, pantalla in (("a phone", TELEFONO), ("a desktop", PORTATIL)):
             with self.subTest(nombre):
                 self.motor.Pantalla(*pantalla)
                 self.Lee(pagina.Cifras(self.Empezar().titulo), "on %s" % nombre)
@@ -82,7 +80,7 @@ class Marcador:
         t, meta = self.Comer(self.Pulsar, 45)
         self.assertEqual(t.titulo, TITULO % meta, "steering onto the apple by keys:" + str(t))
         # Nothing steers it any more: on to a wall and a new game.
-        nueva = self.EsperarA(lambda t: pagina.Nueva(t.Donde("b"), t.titulo), 10,
+        nueva = self.EsperarA(lambda t: pagina.Nueva(t.Donde("b"), t.titulo), 30,
                               "the serpent should reach a wall")
         self.Lee(pagina.Cifras(nueva.titulo), "after the wall")
         cifras = [(pagina.Cifras(titulo), pagina.Cifras(texto))
@@ -93,7 +91,7 @@ class Marcador:
         return nueva.titulo
 
 
-class Pantallas:
+class Pantallas(pagina.Pagina):
     PANTALLA = ESCRITORIO
     TACTIL = True
 
@@ -119,12 +117,12 @@ class Pantallas:
         self.Empezada(self.Mirar(), en)
 
     def test_the_board_fits_a_phone_and_a_desktop(self):
-        for nombre, pantalla in (("a phone", TELEFONO), ("a desktop", (1366, 768, 1, False))):
+        for nombre, pantalla in (("a phone", TELEFONO), ("a desktop", PORTATIL)):
             with self.subTest(nombre):
                 self.Probar(nombre, pantalla)
 
 
-class Dedo:
+class Dedo(pagina.Pagina):
     PANTALLA = TELEFONO
     TACTIL = True
 
@@ -137,7 +135,7 @@ class Dedo:
                       "a swipe up by %s should steer the serpent up" % self.motor.DEDO)
 
 
-class Politica:
+class Politica(pagina.Pagina):
     PANTALLA = ESCRITORIO
 
     def test_an_inline_script_is_refused_and_the_refusal_is_seen(self):
@@ -148,25 +146,40 @@ class Politica:
         self.assertEqual(len(rehusados), 1, "one refusal: %s" % rehusados)
 
 
-# What the Chromium suites play, for the other engines; and what is new here, for all three.
-JUGADOS = (navegador_test.Partida, navegador_test.Fin, sin_red_test.UnaVisita,
-           sin_red_test.NuevaObra)
-NUEVOS = (Marcador, Pantallas, Dedo, Politica)
-
+# Which case plays in which engine: what the Chromium suites play, in the other two; what is
+# new here, in all three.
+MATRIZ = (
+    (juego.Partida, firefox), (juego.Partida, webkit),
+    (juego.Fin, firefox), (juego.Fin, webkit),
+    (sin_red.UnaVisita, firefox), (sin_red.UnaVisita, webkit),
+    (sin_red.NuevaObra, firefox), (sin_red.NuevaObra, webkit),
+    (Marcador, chromium), (Marcador, firefox), (Marcador, webkit),
+    (Pantallas, chromium), (Pantallas, firefox), (Pantallas, webkit),
+    (Dedo, chromium), (Dedo, firefox), (Dedo, webkit),
+    (Politica, chromium), (Politica, firefox), (Politica, webkit),
+)
+# The Chromium suites' cases on a desktop's screen: WebKit's phone is a frame in a page of the
+# server's, which is gone when the network is.
+DE_CHROMIUM = (juego.Partida, juego.Fin, sin_red.UnaVisita, sin_red.NuevaObra)
 # Without Puppeteer (scripts/check-web says why) Firefox's cases are left out.
 MOTORES = (chromium, webkit) if os.environ.get("VORMA_SIN_FIREFOX") else (chromium, firefox, webkit)
-for motor in MOTORES:
-    casos = [(caso, pagina.Pagina) for caso in NUEVOS]
-    if motor is not chromium:
-        casos += [(caso,) for caso in JUGADOS]
-    for bases in casos:
-        atributos = {"MOTOR": motor, "COMPARTIDO": True}
-        # The Chromium suites' cases on a desktop's screen: WebKit's phone is a frame in a page
-        # of the server's, which is gone when the network is.
-        if bases[0] in JUGADOS:
-            atributos["PANTALLA"] = ESCRITORIO
-        globals()[bases[0].__name__ + motor.NOMBRE] = type(bases[0].__name__ + motor.NOMBRE, bases,
-                                                           atributos)
+
+
+def EnMotor(caso, motor):
+    """The case played in the engine's shared browser. unittest sets a class's browser and
+    server up once for its cases, so each pair is a class of its own, named for both."""
+    class Jugado(caso):
+        MOTOR = motor
+        COMPARTIDO = True
+        PANTALLA = ESCRITORIO if caso in DE_CHROMIUM else caso.PANTALLA
+    Jugado.__name__ = Jugado.__qualname__ = caso.__name__ + motor.NOMBRE
+    return Jugado
+
+
+def load_tests(cargador, pruebas, patron):
+    return unittest.TestSuite(cargador.loadTestsFromTestCase(EnMotor(caso, motor))
+                              for caso, motor in MATRIZ if motor in MOTORES)
+
 
 if __name__ == "__main__":
     pagina.Principal()

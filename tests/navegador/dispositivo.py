@@ -2,19 +2,15 @@
 screen and touch of Chromium's DevTools protocol, real touch events, the key events the page
 hands the game, each frame's white cells, the board as the screen shows it, and the steering
 cases every way of pressing must pass.
-
-    python3 tests/web/NAME_test.py [FOLDER] [unittest options]
 """
 
-import base64
 import io
 import time
 
 from PIL import Image
 
-import pagina
-from motores import chromium
-from pagina import COLUMNAS, INICIO
+from . import pagina, pantallas
+from .pagina import COLUMNAS, INICIO
 
 CODIGOS = {"ArrowLeft": 37, "ArrowUp": 38, "ArrowRight": 39, "ArrowDown": 40}
 NOMBRES = {"ArrowUp": "up", "ArrowDown": "down", "ArrowLeft": "left", "ArrowRight": "right"}
@@ -27,35 +23,20 @@ for (const tipo of ['keydown', 'keyup'])
     VormaTeclas.push(tipo + ' ' + e.key + ' ' + e.keyCode);
   }, true);
 """
-Emular = chromium.Emular
-Arrastrar = chromium.Arrastrar
 
 
-def Centro(caja):
-    return caja["x"] + caja["ancho"] / 2, caja["y"] + caja["alto"] / 2
-
-
-def Tocar(navegador, punto):
-    Arrastrar(navegador, [punto])
-
-
-def Deslizar(navegador, desde, flecha):
-    Arrastrar(navegador, pagina.Trazo(desde, flecha))
-
-
-def Pantalla(navegador, caja):
-    """The board as the screen shows it: the screenshot's pixels under the canvas's box, but for
-    a CSS pixel at each edge, which may show the frame around it."""
-    png = navegador.execute_cdp_cmd("Page.captureScreenshot", {"format": "png"})["data"]
-    imagen = Image.open(io.BytesIO(base64.b64decode(png))).convert("RGB")
-    escala = navegador.execute_script("return devicePixelRatio")
+def Pantalla(motor, caja):
+    """The board as the screen shows it: the engine's picture of the page under the canvas's box,
+    but for a CSS pixel at each edge, which may show the frame around it."""
+    imagen = Image.open(io.BytesIO(motor.Foto())).convert("RGB")
+    escala = motor.Guion("return devicePixelRatio")
     return imagen.crop(tuple(round(v * escala) for v in (
         caja["x"] + 1, caja["y"] + 1, caja["x"] + caja["ancho"] - 1, caja["y"] + caja["alto"] - 1)))
 
 
 class Movil(pagina.Pagina):
     """The game on an emulated screen; every key event the page hands the game is noted."""
-    PANTALLA = (390, 844, 3, True)
+    PANTALLA = pantallas.TELEFONO
     # A failure says what a player would see, and the messages carry the values themselves.
     longMessage = False
 

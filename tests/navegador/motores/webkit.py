@@ -16,9 +16,9 @@ from selenium.webdriver.common.actions import interaction
 from selenium.webdriver.common.actions.action_builder import ActionBuilder
 from selenium.webdriver.common.actions.pointer_input import PointerInput
 
-import esperar
-import pagina
-from motores import chromium, sonda
+from .. import esperar
+from .. import pagina
+from . import chromium, sonda
 
 NOMBRE = "WebKit"
 DESDE_ARCHIVO = False  # its fetch of the WebAssembly fails, "Load failed"

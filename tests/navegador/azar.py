@@ -2,12 +2,12 @@
 page's clock (pagina.HORA_RECTA, pagina.HORA_COMIDA): Emscripten's libc is musl, whose rand() is
 a 64-bit LCG that srand(s) starts at s - 1, and the game seeds it with time(NULL), the second.
 
-    python3 tests/web/azar.py     (finds both hours again, from the hour given or 1766000000)
+    python3 -m tests.navegador.azar     (finds both hours again, from the hour given or 1766000000)
 """
 
 import sys
 
-from pagina import COLUMNAS, FILAS, INICIO
+from .pagina import COLUMNAS, FILAS, INICIO
 
 MULTIPLICADOR = 6364136223846793005
 MASCARA = (1 << 64) - 1

@@ -1,0 +1,59 @@
+"""navegador_test.py -- plays the web build in a real headless Chromium, with real key events, on
+a desktop's screen: the game by keys, its end and the page opened as a file (juego.py, played in
+the other engines too), and what only Chromium's driver can look at.
+
+    python3 -m tests.navegador.navegador_test [FOLDER] [unittest options]
+"""
+
+import time
+
+from . import juego, pagina, pantallas
+
+# The game by keys and its end, as juego.py plays them in every engine.
+Partida, Fin = juego.Partida, juego.Fin
+
+
+# What only Chromium's driver and DevTools can do: size the window itself, list the listeners.
+class SoloChromium(pagina.Pagina):
+    def test_arrow_keys_never_scroll_and_other_keys_are_free_once_the_game_ends(self):
+        # A window lower than the page, so that the page could scroll: the board fits any
+        # window, so the page is made longer.
+        self.navegador.set_window_size(900, 400)
+        self.navegador.execute_script("document.body.append(Object.assign("
+                                      "document.createElement('div'), {style: 'height: 2000px'}))")
+        try:
+            self.assertGreater(self.navegador.execute_script(
+                "return document.documentElement.scrollHeight - innerHeight"), 0)
+            desplazado = "return scrollY"
+            for tecla in ("ArrowDown", "ArrowUp", "ArrowDown"):
+                self.Pulsar(tecla)
+            time.sleep(0.3)
+            self.assertEqual(self.navegador.execute_script(desplazado), 0, "an arrow scrolled the page")
+            self.Pulsar("Escape")
+            self.EsperarA(lambda t: t.fin, 5, "after Escape the page should say the game has ended")
+            # The end message scrolls into view; from the top again, and with the focus off
+            # the new game button, the keys reach the page itself.
+            self.navegador.execute_script("document.activeElement.blur(); scrollTo(0, 0)")
+            self.Pulsar("ArrowDown")
+            time.sleep(0.3)
+            self.assertEqual(self.navegador.execute_script(desplazado), 0,
+                             "an arrow scrolled the page after the game")
+            self.Pulsar("End")
+            time.sleep(0.3)
+            self.assertGreater(self.navegador.execute_script(desplazado), 0,
+                               "the ended game still swallows keys: End did not scroll")
+        finally:
+            self.navegador.set_window_size(*pantallas.ESCRITORIO[:2])
+
+    def test_the_running_game_leaves_the_page_free_for_the_back_forward_cache(self):
+        # An unload listener anywhere keeps a page out of it: SDL's runtime adds one.
+        ventana = self.navegador.execute_cdp_cmd("Runtime.evaluate", {"expression": "window"})
+        escuchas = self.navegador.execute_cdp_cmd(
+            "DOMDebugger.getEventListeners", {"objectId": ventana["result"]["objectId"]})
+        tipos = {e["type"] for e in escuchas["listeners"]}
+        self.assertIn("keydown", tipos, "the page's own arrow key listener should be seen")
+        self.assertNotIn("unload", tipos, "the page listens for unload")
+
+
+if __name__ == "__main__":
+    pagina.Principal()
