@@ -336,16 +336,18 @@ class Banco:
         for servidor in self.servidores.values():
             servir.Parar(servidor)
 
-    def Navegador(self, guion=PRIMER_FOTOGRAMA):
-        """A Chromium of its own, GUION run before each page's own."""
+    def Con(self, medir, telefono=False):
+        """What MEDIR(navegador) measures in a Chromium of its own, on the phone's profile or on
+        a desktop with the first frame marked."""
         motor = chromium.Motor()
-        motor.Antes(guion)
-        return motor
-
-    def EnElTelefono(self):
-        motor = chromium.Motor()
-        Telefono(motor.navegador)
-        return motor
+        try:
+            if telefono:
+                Telefono(motor.navegador)
+            else:
+                motor.Antes(PRIMER_FOTOGRAMA)
+            return medir(motor.navegador)
+        finally:
+            motor.Cerrar()
 
 
 def Bytes(banco):
@@ -357,35 +359,25 @@ def Bytes(banco):
 
 
 def PrimerFotograma(banco):
-    motor = banco.Navegador()
-    try:
-        primeros = [Primero(motor.navegador, banco.Origen() + "/vorma.html") for _ in range(5)]
-    finally:
-        motor.Cerrar()
+    primeros = banco.Con(lambda n: [Primero(n, banco.Origen() + "/vorma.html") for _ in range(5)])
     print("time to the first frame: median %.0f ms of %s" % (statistics.median(primeros),
                                                               [round(p) for p in primeros]))
 
 
 def PeriodoDelJuego(banco):
-    motor = banco.Navegador()
-    try:
-        periodos = [Periodo(motor.navegador, banco.Origen() + "/vorma.html") for _ in range(3)]
-    finally:
-        motor.Cerrar()
+    periodos = banco.Con(lambda n: [Periodo(n, banco.Origen() + "/vorma.html") for _ in range(3)])
     print("frame period: median %.1f ms of %s" % (statistics.median(periodos),
                                                   [round(p, 1) for p in periodos]))
 
 
 def Cuota(banco):
-    motor = banco.Navegador()
-    cuotas = {programa: [] for programa in PROGRAMAS}
-    try:
+    def Rondas(navegador):
+        cuotas = {programa: [] for programa in PROGRAMAS}
         for _ in range(banco.rondas):
             for programa in cuotas:
-                cuotas[programa].append(Quieta(motor.navegador, banco.Origen(), programa,
-                                               banco.segundos))
-    finally:
-        motor.Cerrar()
+                cuotas[programa].append(Quieta(navegador, banco.Origen(), programa, banco.segundos))
+        return cuotas
+    cuotas = banco.Con(Rondas)
     juego = statistics.median(cuotas["vorma"])
     desnudo = statistics.median(cuotas["vorma_desnudo"])
     print("browser CPU share standing still: game %.2f %%, bare %.2f %%, game / bare %.2f"
@@ -407,15 +399,10 @@ def EnElTelefono():
 
 
 def VisitasDelTelefono(banco):
-    motor = banco.EnElTelefono()
-    cifras = {}
-    try:
-        for servidor in banco.servidores:
-            for programa in PROGRAMAS:
-                cifras[servidor, programa] = Visitas(motor.navegador, banco.Origen(servidor),
-                                                     programa, VISITAS)
-    finally:
-        motor.Cerrar()
+    cifras = banco.Con(lambda n: {(servidor, programa): Visitas(n, banco.Origen(servidor), programa,
+                                                                VISITAS)
+                                  for servidor in banco.servidores for programa in PROGRAMAS},
+                       telefono=True)
     print(EnElTelefono())
     print()
     print("| figure | game | bare page |")
@@ -437,22 +424,15 @@ def VisitasDelTelefono(banco):
 
 
 def PeriodoDelTelefono(banco):
-    motor = banco.EnElTelefono()
-    try:
-        periodos = {programa: [Periodo(motor.navegador, banco.Origen() + "/%s.html" % programa)
-                               for _ in range(3)] for programa in PROGRAMAS}
-    finally:
-        motor.Cerrar()
+    periodos = banco.Con(lambda n: {programa: [Periodo(n, banco.Origen() + "/%s.html" % programa)
+                                               for _ in range(3)] for programa in PROGRAMAS},
+                         telefono=True)
     print(EnElTelefono())
     print("| frame period | %s | %s |" % tuple(Mediana(periodos[p], "%.1f ms") for p in PROGRAMAS))
 
 
 def GiroDelTelefono(banco):
-    motor = banco.EnElTelefono()
-    try:
-        giros = [Giro(motor.navegador, banco.Origen()) for _ in range(5)]
-    finally:
-        motor.Cerrar()
+    giros = banco.Con(lambda n: [Giro(n, banco.Origen()) for _ in range(5)], telefono=True)
     como = {True: "a swipe", False: "an arrow key (the page takes no swipe)"}
     print(EnElTelefono())
     print("| from %s to the turn's frame | %s | |" % (
@@ -462,12 +442,11 @@ def GiroDelTelefono(banco):
 def Turnos(banco):
     comparadas = Comparadas(banco.carpeta)
     otro, origen = servir.Servir(comparadas, servir.Comprimido)
-    motor = banco.EnElTelefono()
     try:
-        turnos = EnTurnos(motor.navegador, [(origen, p) for p, _ in COMPARADAS] +
-                          [(banco.Origen("gzipped"), p) for p in reversed(PROGRAMAS)])
+        turnos = banco.Con(lambda n: EnTurnos(n, [(origen, p) for p, _ in COMPARADAS] +
+                                              [(banco.Origen("gzipped"), p)
+                                               for p in reversed(PROGRAMAS)]), telefono=True)
     finally:
-        motor.Cerrar()
         servir.Parar(otro)
         shutil.rmtree(comparadas, ignore_errors=True)
     print("A later visit beside the least a page can take, served gzipped, each in turn, on the "

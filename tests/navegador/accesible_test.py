@@ -29,12 +29,11 @@ class Lector(Movil):
         self.Contado()
 
     def test_the_score_is_told_as_it_changes_when_each_new_game_eats_the_apple_under_its_head(self):
-        self.Forzar(pagina.HORA_RECTA)
-        self.Contado()
+        self.Forzado(pagina.HORA_RECTA, self.Contado)
 
     def Contado(self):
         """Right to the wall and a new game, then onto the apple: the live region tells the score
-        once at each change of the game's, and only then."""
+        once at each change of the game's, and only then; the new game's caption."""
         puntos = pagina.Cifras(self.inicio.titulo)
         vivo = self.navegador.execute_script(ANOTAR_PUNTOS)
         self.assertEqual(vivo, {"vivo": "polite", "texto": "Score: %d" % puntos},
@@ -43,8 +42,8 @@ class Lector(Movil):
         self.Deslizar(self.Centro("canvas"), "ArrowRight")
         # To the wall and a new game: twenty frames, every one of them setting the caption.
         self.EsperarA(lambda t: self.Cabeza(t)[0] > INICIO[0], 5, "the serpent should move right")
-        self.EsperarA(lambda t: pagina.Nueva(t.Donde("b"), t.titulo), 5,
-                      "the serpent should run into the wall and a new game start")
+        nueva = self.EsperarA(lambda t: pagina.Nueva(t.Donde("b"), t.titulo), 5,
+                              "the serpent should run into the wall and a new game start")
         centro = self.Centro("canvas")
         t, meta = self.Comer(lambda flecha: self.Deslizar(centro, flecha))
         self.assertEqual(t.titulo, pagina.TITULO % meta, "the serpent should eat the apple:" + str(t))
@@ -55,6 +54,7 @@ class Lector(Movil):
         self.assertIn("Score: %d" % meta, dichos, "eating should tell the new score: %s" % dichos)
         self.assertEqual(dichos, cambios, "the score should be told once at each change of the "
                          "game's, and only then: told %s, the game's changes %s" % (dichos, cambios))
+        return nueva.titulo
 
 
 class Teclado(Movil):

@@ -202,7 +202,8 @@ class Ajuste(Movil):
                 self.Marcador(nombre, *pantalla)
 
     def test_the_score_follows_a_game_whose_new_games_eat_the_apple_drawn_under_the_head(self):
-        self.Forzada(self.Marcador("a phone", *PANTALLAS["a phone"], hora=pagina.HORA_COMIDA))
+        self.Forzado(pagina.HORA_COMIDA,
+                     lambda: self.Marcador("a phone", *PANTALLAS["a phone"], hora=pagina.HORA_COMIDA))
 
     def test_the_board_fits_every_screen(self):
         for nombre, pantalla in PANTALLAS.items():

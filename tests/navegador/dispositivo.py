@@ -113,8 +113,7 @@ class Maneras:
         self.Derecha()
 
     def test_the_same_when_each_new_game_eats_the_apple_drawn_under_its_head(self):
-        self.Forzar(pagina.HORA_RECTA)
-        self.Forzada(self.Derecha())
+        self.Forzado(pagina.HORA_RECTA, self.Derecha)
 
     def ArribaYAbajo(self, hora=None):
         # The serpent is a second from the top wall once it turns up; on a loaded machine the
@@ -132,8 +131,7 @@ class Maneras:
         self.ArribaYAbajo()
 
     def test_up_and_down_the_same_when_each_new_game_eats_the_apple_drawn_under_its_head(self):
-        self.Forzar(pagina.HORA_RECTA)
-        self.Forzada(self.ArribaYAbajo(pagina.HORA_RECTA))
+        self.Forzado(pagina.HORA_RECTA, lambda: self.ArribaYAbajo(pagina.HORA_RECTA))
 
     def SubirYBajar(self):
         """Right, up, then down while going up: whether the press down came in time."""

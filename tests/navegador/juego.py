@@ -94,8 +94,7 @@ class Partida(pagina.Pagina):
         self.Ritmo()
 
     def test_the_same_when_each_new_game_eats_the_apple_drawn_under_its_head(self):
-        self.Forzar(pagina.HORA_RECTA)
-        self.Forzada(self.Ritmo())
+        self.Forzado(pagina.HORA_RECTA, self.Ritmo)
 
     def Reves(self):
         self.Grabar()
@@ -114,8 +113,7 @@ class Partida(pagina.Pagina):
         self.Reves()
 
     def test_a_reversal_is_refused_when_each_new_game_eats_the_apple_drawn_under_its_head(self):
-        self.Forzar(pagina.HORA_RECTA)
-        self.Forzada(self.Reves())
+        self.Forzado(pagina.HORA_RECTA, self.Reves)
 
     def test_steering_onto_the_apple_scores_ten_and_grows_the_serpent(self):
         t, meta = self.Comer(self.Pulsar, 30)

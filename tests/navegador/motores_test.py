@@ -67,8 +67,7 @@ class Marcador(pagina.Pagina):
         self.Seguido()
 
     def test_the_score_in_sight_follows_new_games_that_eat_the_apple_drawn_under_the_head(self):
-        self.Forzar(pagina.HORA_COMIDA)
-        self.Forzada(self.Seguido())
+        self.Forzado(pagina.HORA_COMIDA, self.Seguido)
 
     def Seguido(self):
         """The score in sight from the start, after an apple and after the wall's new game (0, or

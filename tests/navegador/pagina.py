@@ -422,10 +422,11 @@ class Pagina(unittest.TestCase):
                         "with the clock at %d the first game's apple should fall under the head and be "
                         "eaten at once:%s" % (hora, t))
 
-    def Forzada(self, titulo):
-        """Fails unless the caption of the game a wall started says it ate its apple at once, as
-        the hour forced."""
-        self.assertEqual(titulo, TITULO % 10, "at the hour forced, the game the wall started "
+    def Forzado(self, hora, caso):
+        """Plays CASO, which returns the caption of the game a wall started, from a page loaded
+        at HORA (Forzar); fails unless that game too ate its apple at once, as the hour forces."""
+        self.Forzar(hora)
+        self.assertEqual(caso(), TITULO % 10, "at the hour forced, the game the wall started "
                          "should have eaten the apple drawn under its head at once")
 
     def Empezada(self, t, en=""):
