@@ -42,8 +42,7 @@ class Lector(Movil):
         self.Deslizar(self.Centro("canvas"), "ArrowRight")
         # To the wall and a new game: twenty frames, every one of them setting the caption.
         self.EsperarA(lambda t: self.Cabeza(t)[0] > INICIO[0], 5, "the serpent should move right")
-        nueva = self.EsperarA(lambda t: pagina.Nueva(t.Donde("b"), t.titulo), 5,
-                              "the serpent should run into the wall and a new game start")
+        nueva = self.EsperarNueva("the serpent should run into the wall and a new game start")
         centro = self.Centro("canvas")
         t, meta = self.Comer(lambda flecha: self.Deslizar(centro, flecha))
         self.assertEqual(t.titulo, pagina.TITULO % meta, "the serpent should eat the apple:" + str(t))

@@ -177,8 +177,7 @@ class Ajuste(Movil):
         self.assertEqual(t.titulo, pagina.TITULO % meta, "%s the serpent should eat the apple:%s"
                          % (en, t))
         # Straight on, the serpent meets a wall within a row's length of cells.
-        nueva = self.EsperarA(lambda t: pagina.Nueva(t.Donde("b"), t.titulo), 30,
-                              "%s after the apple the serpent should run into the wall" % en)
+        nueva = self.EsperarNueva("%s after the apple the serpent should run into the wall" % en)
         fotogramas = self.navegador.execute_script(pagina.MARCADOR_GRABADO)
         leidos = [(pagina.Cifras(titulo), pagina.Cifras(texto)) for titulo, texto in fotogramas]
         comida = next((i for i, (juego, _) in enumerate(leidos) if juego == meta), len(leidos))

@@ -74,16 +74,6 @@ class Maneras:
         self.assertEqual(teclas, esperadas, "%s should reach the game as one press of the %s arrow "
                          "key, but the page gave it %s" % (self.Como(flecha), NOMBRES[flecha], teclas))
 
-    def Recorrido(self, desde=0):
-        """Where the head went in each recorded frame after the one numbered DESDE, followed from
-        the first board (pagina.Seguir): the start cell again where a new game began."""
-        cabeza, antes, camino = INICIO, self.inicio.Donde("b"), []
-        for f in self.Fotogramas():
-            cabeza = pagina.Seguir(cabeza, antes, f["cabezas"], f["titulo"])
-            antes = f["cabezas"]
-            camino.append(cabeza)
-        return camino[desde:]
-
     def Derecha(self):
         """Right from the start, one cell a frame, to the wall and a new game."""
         self.Grabar()

@@ -79,8 +79,7 @@ class Marcador(pagina.Pagina):
         t, meta = self.Comer(self.Pulsar, 45)
         self.assertEqual(t.titulo, TITULO % meta, "steering onto the apple by keys:" + str(t))
         # Nothing steers it any more: on to a wall and a new game.
-        nueva = self.EsperarA(lambda t: pagina.Nueva(t.Donde("b"), t.titulo), 30,
-                              "the serpent should reach a wall")
+        nueva = self.EsperarNueva("the serpent should reach a wall")
         self.Lee(pagina.Cifras(nueva.titulo), "after the wall")
         cifras = [(pagina.Cifras(titulo), pagina.Cifras(texto))
                   for titulo, texto in self.Guion(pagina.MARCADOR_GRABADO)]
@@ -126,12 +125,18 @@ class Dedo(pagina.Pagina):
     TACTIL = True
 
     def test_a_swipe_steers_right_and_then_up(self):
-        self.Deslizar(self.Centro("canvas"), "ArrowRight")
-        self.EsperarA(lambda t: self.Cabeza(t)[0] > INICIO[0], 5,
-                      "a swipe right by %s should steer the serpent right" % self.motor.DEDO)
-        self.Deslizar(self.Centro("canvas"), "ArrowUp")
-        self.EsperarA(lambda t: self.Cabeza(t)[1] < INICIO[1], 5,
-                      "a swipe up by %s should steer the serpent up" % self.motor.DEDO)
+        # Every frame is kept: between two looks the serpent may meet a wall and start again.
+        self.Grabar(True)
+        centro = self.Centro("canvas")
+        self.Deslizar(centro, "ArrowRight")
+        self.Esperar(self.Recorrido, lambda r: any(c[0] > INICIO[0] for c in r), 5,
+                     "a swipe right by %s should steer the serpent right" % self.motor.DEDO, 0.1)
+        desde = len(self.Fotogramas())
+        self.Deslizar(centro, "ArrowUp")
+        # Up from wherever the head then is, in the game it was in or in one a wall started.
+        self.Esperar(self.Recorrido,
+                     lambda r: any(b[1] < a[1] for a, b in zip(r[desde - 1:], r[desde:])), 5,
+                     "a swipe up by %s should steer the serpent up" % self.motor.DEDO, 0.1)
 
 
 class Politica(pagina.Pagina):

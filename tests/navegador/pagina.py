@@ -71,6 +71,9 @@ const VormaCeldas = function (filas, entera) {
   const letras = {'255,255,255,255': 'b', '0,255,0,255': 'v', '0,0,0,255': 'n'};
   return filas.map(function (f) {
     const d = ctx.getImageData(0, f * %(lado)d, lienzo.width, %(lado)d).data;
+    // Each pixel as one number too: a whole cell is compared word by word, which keeps a look
+    // short enough to leave the page's time to the game.
+    const palabras = new Uint32Array(d.buffer, d.byteOffset, d.length / 4);
     const Letra = (x, y) => {
       const i = 4 * (y * lienzo.width + x);
       return letras[d[i] + ',' + d[i + 1] + ',' + d[i + 2] + ',' + d[i + 3]] || '?';
@@ -78,9 +81,10 @@ const VormaCeldas = function (filas, entera) {
     let fila = '';
     for (let c = 0; c < %(columnas)d; c++) {
       let letra = Letra(c * %(lado)d + %(mitad)d, %(mitad)d);
+      const mitad = palabras[%(mitad)d * lienzo.width + c * %(lado)d + %(mitad)d];
       for (let y = 0; entera && y < %(lado)d && letra !== '?'; y++)
         for (let x = c * %(lado)d; x < (c + 1) * %(lado)d; x++)
-          if (Letra(x, y) !== letra) { letra = '?'; break; }
+          if (palabras[y * lienzo.width + x] !== mitad) { letra = '?'; break; }
       fila += letra;
     }
     return fila;
@@ -459,6 +463,12 @@ class Pagina(unittest.TestCase):
     def EsperarA(self, condicion, segundos, mensaje):
         return self.Esperar(self.Mirar, condicion, segundos, mensaje, 0.01)
 
+    def EsperarNueva(self, mensaje, segundos=30):
+        """The board once a wall has started a new game (Nueva). Looked at seldom: every look
+        takes the page's time from the game, and the new game stands still until a press."""
+        return self.Esperar(self.Mirar, lambda t: Nueva(t.Donde("b"), t.titulo), segundos, mensaje,
+                            0.25)
+
     def Pulsar(self, tecla):
         self.motor.Tecla(tecla)
 
@@ -470,6 +480,16 @@ class Pagina(unittest.TestCase):
 
     def Fotogramas(self):
         return self.Guion("return VormaFotogramas")
+
+    def Recorrido(self, desde=0):
+        """Where the head went in each recorded frame after the one numbered DESDE, followed from
+        the first board (Seguir): the start cell again where a new game began."""
+        cabeza, antes, camino = INICIO, self.inicio.Donde("b"), []
+        for f in self.Fotogramas():
+            cabeza = Seguir(cabeza, antes, f["cabezas"], f["titulo"])
+            antes = f["cabezas"]
+            camino.append(cabeza)
+        return camino[desde:]
 
     def Cabezas(self):
         return [f["cabezas"] for f in self.Fotogramas()]
