@@ -1,4 +1,5 @@
-// interfaz.h -- the parts of the game that touch SDL: keyboard, drawing and the display's end
+// interfaz.h -- the parts of the game that touch SDL or the system: keyboard, drawing, the display's
+// end and the start-up failure's message
 
 #ifndef VORMA_INTERFAZ_H
 #define VORMA_INTERFAZ_H
@@ -9,5 +10,8 @@ void LeerEventos(SDL_Event& evento, bool& fin);
 void Dibujar(SDL_Surface* pantalla);
 // Before SDL starts: an X display that goes away ends the game at once, with status 1.
 void VigilarConexion();
+// Why the game cannot start, the message followed by SDL's error: one line on standard output,
+// or, where the system gave the game none, somewhere the player sees it.
+void Avisar(const char* mensaje, const char* error);
 
 #endif

@@ -17,7 +17,9 @@
 class VentanaFicticia : public ::testing::Test {
   protected:
     static void SetUpTestSuite() {
-        setenv("SDL_VIDEODRIVER", "dummy", 1);
+        // putenv, which Windows has too, keeps the string itself.
+        static char driver[] = "SDL_VIDEODRIVER=dummy";
+        putenv(driver);
         ASSERT_EQ(SDL_Init(SDL_INIT_VIDEO), 0) << SDL_GetError();
         pantalla = SDL_SetVideoMode(ResolucionX, ResolucionY, 32, SDL_HWSURFACE | SDL_DOUBLEBUF);
         ASSERT_NE(pantalla, nullptr) << SDL_GetError();
