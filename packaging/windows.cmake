@@ -40,6 +40,8 @@ set(CPACK_RESOURCE_FILE_LICENSE ${CMAKE_CURRENT_SOURCE_DIR}/LICENSE)
 set(CPACK_PACKAGE_INSTALL_DIRECTORY Vorma)
 set(CPACK_PACKAGE_INSTALL_REGISTRY_KEY Vorma)
 set(CPACK_PACKAGE_EXECUTABLES vorma Vorma)
+# The Start-menu entry names the program where it is, beside the licence, not in a bin folder.
+set(CPACK_NSIS_EXECUTABLES_DIRECTORY .)
 set(CPACK_PROJECT_CONFIG_FILE ${CMAKE_CURRENT_SOURCE_DIR}/packaging/cpack-windows.cmake)
 # Every staged file dated at SOURCE_DATE_EPOCH, for the zip's times (packaging/desnudar.cmake;
 # it strips nothing here).

@@ -85,8 +85,8 @@ cruzada_probar() {
         # cores.
         local juegos=$(($(nproc) / 6))
         [ "$juegos" -ge 1 ] || juegos=1
-        ctest --test-dir "$arbol" --output-on-failure --parallel "$juegos" -L extremo -LE larga \
-            "${fuera[@]}"
+        ctest --test-dir "$arbol" --output-on-failure --parallel "$juegos" -L extremo \
+            -LE 'larga|windows' "${fuera[@]}"
         echo "$arquitectura: the real games passed in $((SECONDS - paso)) s"
         if [ ${#fuera[@]} -gt 0 ]; then
             echo "$arquitectura: SKIPPED, as the host's weston nested in s390x's Xvfb never shows" \

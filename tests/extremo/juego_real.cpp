@@ -3,8 +3,6 @@
 
 #include "juego_real.h"
 
-#include "binario.h"
-
 #include <algorithm>
 #include <chrono>
 #include <cstdlib>
@@ -21,7 +19,8 @@ Juego::Juego(Lugar& lugar_, const Implementacion& sdl, const std::vector<std::st
         for (std::string p; palabras >> p;)
             argv.push_back(p);
     }
-    argv.push_back(binario.empty() ? Binario() : binario);
+    for (const std::string& parte : lugar.Programa(binario))
+        argv.push_back(parte);
     argv.insert(argv.end(), argumentos.begin(), argumentos.end());
     std::map<std::string, std::string> entorno = lugar.EntornoDelJuego();
     entorno["LD_LIBRARY_PATH"] = sdl.carpeta;

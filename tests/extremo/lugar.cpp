@@ -5,6 +5,7 @@
 
 #include "lugar.h"
 
+#include "binario.h"
 #include "espera.h"
 
 #include <X11/Xutil.h>
@@ -66,6 +67,10 @@ std::map<std::string, std::string> Lugar::EntornoDelJuego() const {
             {"WAYLAND_DISPLAY", ""},
             {"WAYLAND_DEBUG", ""},
             {"DISPLAY", nombre}};
+}
+
+std::vector<std::string> Lugar::Programa(const std::string& binario) const {
+    return {binario.empty() ? Binario() : binario};
 }
 
 std::string Lugar::Titulo(Proceso&) {

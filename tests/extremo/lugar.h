@@ -14,6 +14,7 @@
 #include <ostream>
 #include <string>
 #include <utility>
+#include <vector>
 
 // Xlib's own header is kept out: its macros (None, Bool) clash with the test framework's names.
 struct _XDisplay;
@@ -29,7 +30,7 @@ class Lugar {
         return pantalla != nullptr && listo;
     }
     // What went wrong while starting, for the failure message.
-    std::string Motivo() const;
+    virtual std::string Motivo() const;
     // The X server the board is read from.
     Display* Conexion() const {
         return pantalla;
@@ -40,6 +41,9 @@ class Lugar {
         return 0;
     }
     virtual std::map<std::string, std::string> EntornoDelJuego() const;
+    // The command that runs the game: the binary given, or Binario(), itself; a place that runs
+    // another system's build names its own.
+    virtual std::vector<std::string> Programa(const std::string& binario) const;
     // One try at finding the game's window and its board; true once both are found.
     virtual bool Hallar(Proceso& hijo) = 0;
     // Gives the found window the keyboard.
@@ -121,8 +125,9 @@ struct TipoDeLugar {
 };
 
 // Bare Xvfb and Xvfb with openbox (lugar_x.cpp); weston nested in Xvfb, with the game as its
-// own Wayland client or through weston's Xwayland (lugar_weston.cpp).
-extern const TipoDeLugar XDesnudo, XConOpenbox, WestonWayland, WestonXwayland;
+// own Wayland client or through weston's Xwayland (lugar_weston.cpp); the Windows build under Wine
+// in Xvfb with openbox (lugar_wine.cpp).
+extern const TipoDeLugar XDesnudo, XConOpenbox, WestonWayland, WestonXwayland, WineConOpenbox;
 
 struct Entorno {
     const char* nombre;
@@ -135,7 +140,8 @@ inline void PrintTo(const Entorno& e, std::ostream* os) {
 }
 
 // Every SDL build in every place it is played in: classic SDL speaks X11 only, so it meets
-// Wayland through Xwayland; sdl12-compat's SDL 2 is a Wayland client of its own.
+// Wayland through Xwayland; sdl12-compat's SDL 2 is a Wayland client of its own. The Windows
+// build carries its classic SDL inside, and is played under Wine.
 inline constexpr Entorno Entornos[] = {
     {"classic", &XDesnudo, Clasica},
     {"compat", &XDesnudo, Compat},
@@ -143,6 +149,7 @@ inline constexpr Entorno Entornos[] = {
     {"openbox_compat", &XConOpenbox, Compat},
     {"xwayland_classic", &WestonXwayland, Clasica},
     {"wayland_compat", &WestonWayland, Compat},
+    {"wine", &WineConOpenbox, Clasica},
 };
 
 // A place only the display's loss is tried in: sdl12-compat reaches Xwayland when told to speak
