@@ -1,5 +1,4 @@
-// interfaz.h -- the parts of the game that touch SDL or the system: keyboard, drawing, the display's
-// end and the start-up failure's message
+// interfaz.h -- what touches SDL or the system: keys, drawing, the display's end, a failed start
 
 #ifndef VORMA_INTERFAZ_H
 #define VORMA_INTERFAZ_H
