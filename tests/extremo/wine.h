@@ -35,7 +35,8 @@ inline std::string FaltaWine() {
 // host, and no offer to install Mono or Gecko. Wine's own error lines are kept, and told apart
 // from the game's (Errores below).
 inline std::map<std::string, std::string> EntornoWine() {
-    return {{"WINEPREFIX", getenv("WINEPREFIX")},
+    const char* prefijo = getenv("WINEPREFIX");
+    return {{"WINEPREFIX", prefijo ? prefijo : ""},
             {"WINEDEBUG", "fixme-all"},
             {"WINEDLLOVERRIDES", "winemenubuilder.exe,mscoree,mshtml=d"}};
 }
