@@ -4,6 +4,6 @@
 
 #include <cstdio>
 
-void Avisar(const char* mensaje, const char* error) {
-    printf("%s%s\n", mensaje, error);
+void Avisar(const char* formato, const char* error) {
+    printf(formato, error);
 }

@@ -9,8 +9,8 @@ void LeerEventos(SDL_Event& evento, bool& fin);
 void Dibujar(SDL_Surface* pantalla);
 // Before SDL starts: an X display that goes away ends the game at once, with status 1.
 void VigilarConexion();
-// Why the game cannot start, the message followed by SDL's error: one line on standard output,
+// Why the game cannot start: the message's format filled with SDL's error, on standard output,
 // or, where the system gave the game none, somewhere the player sees it.
-void Avisar(const char* mensaje, const char* error);
+void Avisar(const char* formato, const char* error);
 
 #endif

@@ -15,14 +15,14 @@ int main(int, char**) {
     srand(static_cast<unsigned>(time(NULL)));
     VigilarConexion();
     if (SDL_Init(SDL_INIT_VIDEO) < 0) {
-        Avisar("Imposible iniciar la libreria SDL: ", SDL_GetError());
+        Avisar("Imposible iniciar la libreria SDL: %s\n", SDL_GetError());
         return 1;
     }
     atexit(SDL_Quit);
     SDL_Surface* pantalla =
         SDL_SetVideoMode(ResolucionX, ResolucionY, PColor, SDL_HWSURFACE | SDL_DOUBLEBUF);
     if (pantalla == NULL) {
-        Avisar("Imposible crear la ventana Principal: ", SDL_GetError());
+        Avisar("Imposible crear la ventana Principal: %s\n", SDL_GetError());
         return 1;
     }
     Iniciar();

@@ -6,19 +6,22 @@
 #include <windows.h>
 
 #include <cstdio>
-#include <string>
+#include <cstring>
 
 // Windows' SDL draws through the system's own windows: there is no X display to lose.
 void VigilarConexion() {}
 
 // A program started from a terminal or with its output piped has a standard output; one
 // started from the Start menu or by a double click has none, and gets a box of the game's name.
-void Avisar(const char* mensaje, const char* error) {
+void Avisar(const char* formato, const char* error) {
     const HANDLE salida = GetStdHandle(STD_OUTPUT_HANDLE);
     if (salida != NULL && salida != INVALID_HANDLE_VALUE) {
-        printf("%s%s\n", mensaje, error);
+        printf(formato, error);
         return;
     }
-    const std::string texto = std::string(mensaje) + error;
-    MessageBoxA(NULL, texto.c_str(), "Vorma", MB_OK | MB_ICONERROR);
+    // SDL's error text is at most a line; a longer one is cut, never written past the box's.
+    char texto[1024];
+    snprintf(texto, sizeof texto, formato, error);
+    texto[strcspn(texto, "\n")] = '\0';
+    MessageBoxA(NULL, texto, "Vorma", MB_OK | MB_ICONERROR);
 }

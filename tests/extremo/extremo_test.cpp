@@ -162,7 +162,7 @@ TEST_P(Extremo, MovesOneCellPerFrameAtThePaceAndDiesAtTheWall) {
         mayor = std::max(mayor, cabeza.first);
         cambios.push_back(cambio);
         if (cabeza.first == ColumnaInicial + 4 && !izquierda) {
-            juego->Pulsar(XK_Left); // straight back: refused
+            juego->Pulsar(XK_Left); // a reversal, straight back: refused
             izquierda = true;
         }
     }
