@@ -222,6 +222,18 @@ def Nueva(blancas, titulo, cola=None):
     return otra == tuple(cola) if cola is not None else not Vecinas(otra, INICIO)
 
 
+def Crecida(t, puntos):
+    """Whether the board T shows a serpent just fed up to PUNTOS: a cell for every ten points and
+    the head, and one new apple; or, as the rule allows, that new apple under the head, which it
+    then hides, beside the cell behind it."""
+    celdas, manzanas = t.Contar("b"), t.Donde("v")
+    if len(manzanas) != 1:
+        return False
+    if celdas == puntos // 10 + 1:
+        return True
+    return celdas == puntos // 10 and any(Vecinas(manzanas[0], c) for c in t.Donde("b"))
+
+
 def Seguir(cabeza, antes, ahora, titulo):
     """Where the head is on a board (its white cells AHORA and caption), from where it was on the
     one read before it (ANTES): the lone cell; the start cell of a game just begun; else, of the
@@ -548,7 +560,7 @@ class Pagina(unittest.TestCase):
                          "10 more:%s" % (como, t))
         # The look that read the score read that frame's board with it: a later look may come
         # after the serpent, one frame on, has met a wall and started a new game.
-        self.assertTrue(t.Contar("b") == meta // 10 + 1 and t.Contar("v") == 1,
+        self.assertTrue(Crecida(t, meta),
                         "the serpent should grow a cell and a new apple show after eating:" + str(t))
 
 
