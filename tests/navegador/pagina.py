@@ -530,6 +530,7 @@ class Pagina(unittest.TestCase):
         t = self.Mirar()
         cabeza, antes = INICIO, t.Donde("b")
         rumbo, desde, meta = None, time.monotonic(), Cifras(t.titulo) + 10
+        pulsada = 0.0  # when the last arrow was sent
         limite = time.monotonic() + segundos
         while time.monotonic() < limite:
             blancas = t.Donde("b")
@@ -539,6 +540,12 @@ class Pagina(unittest.TestCase):
             elif Cifras(t.titulo) >= meta:
                 break
             anterior, cabeza, antes = cabeza, Seguir(cabeza, antes, blancas, t.titulo), blancas
+            # A press the game never got (a swipe lost on a loaded machine) shows as the serpent
+            # going on its old way long after it: the way it goes is then its heading.
+            paso = (cabeza[0] - anterior[0], cabeza[1] - anterior[1])
+            visto = next((f for f, p in PASOS.items() if p == paso), None)
+            if visto and visto != rumbo and time.monotonic() - pulsada > 0.5:
+                rumbo = visto
             manzanas = t.Donde("v")
             if len(manzanas) == 1:
                 if cabeza != anterior:
@@ -549,6 +556,7 @@ class Pagina(unittest.TestCase):
                 if quiero and (quiero != rumbo or time.monotonic() - desde > 0.45):
                     apretar(quiero)
                     rumbo, desde = quiero, time.monotonic()
+                    pulsada = desde
             time.sleep(0.005)
             t = self.Mirar()
         return t, meta
