@@ -3,11 +3,8 @@
 
 #include "xlib.h"
 
-#include "espera.h"
-#include "lugar.h"
+#include "lugar_x.h"
 #include "wine.h"
-
-#include <signal.h>
 
 #include <cstring>
 #include <sstream>
@@ -41,19 +38,14 @@ void TerminarWine() {
     fin.Esperar(10000);
 }
 
-class LugarWine : public Lugar {
+// Plain X framed by openbox: without a window manager Wine waits seconds after Escape for a state
+// only a manager sets.
+class LugarWine : public LugarX {
   public:
-    LugarWine() {
-        if (!pantalla)
+    LugarWine() : LugarX(true) {
+        if (!listo)
             return;
-        gestor = std::make_unique<Proceso>(
-            std::vector<std::string>{"openbox"},
-            std::map<std::string, std::string>{{"DISPLAY", nombre},
-                                               {"XDG_CONFIG_HOME", "/nonexistent"}});
-        // Without a window manager Wine waits seconds after Escape for a state only a manager
-        // sets.
-        if (!EsperarHasta([&] { return HayGestor(pantalla); }, 10000) || !GestorAtiende(pantalla))
-            return;
+        listo = false;
         // A Wine server keeps the display its first program had: one left from another place,
         // or started with none, makes the game fail to create its window. Its services are
         // started here, before the game, so that none of them holds the game's output open.
@@ -88,36 +80,6 @@ class LugarWine : public Lugar {
 
     std::vector<std::string> Programa(const std::string& binario) const override {
         return {Wine, binario.empty() ? CarpetaWindows() + "/vorma.exe" : binario};
-    }
-
-    bool Hallar(Proceso&) override {
-        ventana = BuscarPorNombre(pantalla, DefaultRootWindow(pantalla), "Vorma");
-        return ventana != 0;
-    }
-
-    // As in plain X: the pointer inside the window, and the keyboard given to it.
-    void Enfocar(Proceso&) override {
-        fuente = ventana;
-        XWindowAttributes a;
-        XGetWindowAttributes(pantalla, ventana, &a);
-        XWarpPointer(pantalla, None, ventana, 0, 0, 0, 0, a.width / 2, a.height / 2);
-        XSetInputFocus(pantalla, ventana, RevertToPointerRoot, CurrentTime);
-        XSync(pantalla, False);
-    }
-
-    bool GestorCierra() const override {
-        return true;
-    }
-
-    bool CerrarConGestor(const std::string& titulo) override {
-        Proceso wmctrl({"wmctrl", "-F", "-c", titulo}, {{"DISPLAY", nombre}});
-        return wmctrl.Esperar(10000) == 0;
-    }
-
-    bool Matar(int senal) override {
-        Tolerar(pantalla);
-        kill(xvfb->Pid(), senal);
-        return EsperarHasta([&] { return !xvfb->Vivo(); }, 10000);
     }
 
     std::string ErroresPropios(const std::string& errores) const override {

@@ -2,68 +2,60 @@
 
 #include "xlib.h"
 
-#include "lugar.h"
+#include "lugar_x.h"
 
 #include "espera.h"
 
 #include <signal.h>
 
-namespace {
-
-// The two differ by one process: openbox, which frames the window and can close it itself.
-class LugarX : public Lugar {
-  public:
-    explicit LugarX(bool conOpenbox) {
-        if (!pantalla)
-            return;
-        if (!conOpenbox) {
-            listo = true;
-            return;
-        }
-        gestor = std::make_unique<Proceso>(
-            std::vector<std::string>{"openbox"},
-            std::map<std::string, std::string>{{"DISPLAY", nombre},
-                                               {"XDG_CONFIG_HOME", "/nonexistent"}});
-        listo = EsperarHasta([&] { return HayGestor(pantalla); }, 10000) && GestorAtiende(pantalla);
+LugarX::LugarX(bool conOpenbox) {
+    if (!pantalla)
+        return;
+    if (!conOpenbox) {
+        listo = true;
+        return;
     }
+    gestor =
+        std::make_unique<Proceso>(std::vector<std::string>{"openbox"},
+                                  std::map<std::string, std::string>{
+                                      {"DISPLAY", nombre}, {"XDG_CONFIG_HOME", "/nonexistent"}});
+    listo = EsperarHasta([&] { return HayGestor(pantalla); }, 10000) && GestorAtiende(pantalla);
+}
 
-    bool Hallar(Proceso&) override {
-        ventana = BuscarPorNombre(pantalla, DefaultRootWindow(pantalla), "Vorma");
-        return ventana != 0;
-    }
+bool LugarX::Hallar(Proceso&) {
+    ventana = BuscarPorNombre(pantalla, DefaultRootWindow(pantalla), "Vorma");
+    return ventana != 0;
+}
 
-    // Keys go to the focused window; the pointer goes inside it as well, since a focused parent
-    // hands key presses to the child under the pointer.
-    void Enfocar(Proceso&) override {
-        fuente = ventana;
-        XWindowAttributes a;
-        XGetWindowAttributes(pantalla, ventana, &a);
-        XWarpPointer(pantalla, None, ventana, 0, 0, 0, 0, a.width / 2, a.height / 2);
-        XSetInputFocus(pantalla, ventana, RevertToPointerRoot, CurrentTime);
-        XSync(pantalla, False);
-    }
+// Keys go to the focused window; the pointer goes inside it as well, since a focused parent hands
+// key presses to the child under the pointer.
+void LugarX::Enfocar(Proceso&) {
+    fuente = ventana;
+    XWindowAttributes a;
+    XGetWindowAttributes(pantalla, ventana, &a);
+    XWarpPointer(pantalla, None, ventana, 0, 0, 0, 0, a.width / 2, a.height / 2);
+    XSetInputFocus(pantalla, ventana, RevertToPointerRoot, CurrentTime);
+    XSync(pantalla, False);
+}
 
-    bool GestorCierra() const override {
-        return gestor != nullptr;
-    }
+bool LugarX::GestorCierra() const {
+    return gestor != nullptr;
+}
 
-    // wmctrl asks the manager by _NET_CLOSE_WINDOW, and the manager asks the game.
-    bool CerrarConGestor(const std::string& titulo) override {
-        if (!gestor)
-            return false;
-        Proceso wmctrl({"wmctrl", "-F", "-c", titulo}, {{"DISPLAY", nombre}});
-        return wmctrl.Esperar(10000) == 0;
-    }
+// wmctrl asks the manager by _NET_CLOSE_WINDOW, and the manager asks the game.
+bool LugarX::CerrarConGestor(const std::string& titulo) {
+    if (!gestor)
+        return false;
+    Proceso wmctrl({"wmctrl", "-F", "-c", titulo}, {{"DISPLAY", nombre}});
+    return wmctrl.Esperar(10000) == 0;
+}
 
-    // The X server itself goes, and our connection to it with it.
-    bool Matar(int senal) override {
-        Tolerar(pantalla);
-        kill(xvfb->Pid(), senal);
-        return EsperarHasta([&] { return !xvfb->Vivo(); }, 10000);
-    }
-};
-
-} // namespace
+// The X server itself goes, and our connection to it with it.
+bool LugarX::Matar(int senal) {
+    Tolerar(pantalla);
+    kill(xvfb->Pid(), senal);
+    return EsperarHasta([&] { return !xvfb->Vivo(); }, 10000);
+}
 
 const TipoDeLugar XDesnudo{
     [] { return std::string(); },
