@@ -3,15 +3,19 @@
 # server, and installing the npm packages a folder pins. Sourced, not run.
 
 # Compiles go through ccache where it is installed: a tree built before, in any clone, is
-# built again from its cache. The packages are built without it.
+# built again from its cache. The packages are built without it. A script that installs ccache
+# before it builds calls usar_ccache itself, so that a new system's first run fills the cache.
 # shellcheck disable=SC2034 # read by the scripts that source this one
 compilador_cache=()
-# shellcheck disable=SC2034
-if command -v ccache >/dev/null; then
+usar_ccache() {
+    # shellcheck disable=SC2034
     compilador_cache=(-DCMAKE_CXX_COMPILER_LAUNCHER=ccache)
     # Paths within the tree are hashed as relative ones, and the build folder not at all, so
     # that another clone's compiles are found; their debug information names the first clone.
     export CCACHE_BASEDIR=$PWD CCACHE_NOHASHDIR=1
+}
+if command -v ccache >/dev/null; then
+    usar_ccache
 fi
 
 # The game's version, as the top CMakeLists.txt's project() sets it for the packages.
