@@ -20,9 +20,7 @@ set(CMAKE_FIND_ROOT_PATH_MODE_INCLUDE ONLY)
 set(CMAKE_FIND_ROOT_PATH_MODE_PACKAGE ONLY)
 set(ENV{PKG_CONFIG_LIBDIR} "${VORMA_BIBLIOTECAS}/lib/pkgconfig")
 # Every program is whole: the C and C++ runtimes and the threads linked in, so that no DLL has
-# to be found beside it; its header carries no time stamp, so that a rebuild is the same; and it
-# exports none of the functions SDL 1.2 marks for export on Windows, which a program keeps for
-# no one.
-set(CMAKE_EXE_LINKER_FLAGS_INIT "-static -Wl,--no-insert-timestamp -Wl,--exclude-all-symbols")
+# to be found beside it; and its header carries no time stamp, so that a rebuild is the same.
+set(CMAKE_EXE_LINKER_FLAGS_INIT "-static -Wl,--no-insert-timestamp")
 # The Debian loader itself: the wine wrapper warns on every run where 32-bit Wine is missing.
 set(CMAKE_CROSSCOMPILING_EMULATOR /usr/lib/wine/wine64)
