@@ -6,7 +6,7 @@ and the score is in sight beside or above it, following the game.
 """
 
 
-from . import dispositivo, pagina, pantallas
+from . import dispositivo, esperar, pagina, pantallas
 from .dispositivo import Movil
 
 
@@ -210,16 +210,29 @@ class Ajuste(Movil):
                 self.Probar(nombre, *pantalla)
 
     def test_a_phone_turned_sideways_fits_the_board_again(self):
-        caja = self.Caja("canvas")
+        alto = pantallas.TELEFONO_TUMBADO[1]
+
+        def Cajas():
+            return self.Caja("canvas"), self.Caja("cruz")
+
+        def Ajustadas(cajas):
+            tablero, cruz = cajas
+            return (tablero["y"] + tablero["alto"] <= alto
+                    and cruz["x"] >= tablero["x"] + tablero["ancho"])
+
         self.motor.Pantalla(*pantallas.TELEFONO_TUMBADO)
-        self.Esperar(lambda: self.Caja("canvas"), lambda c: c != caja, 5,
-                     "turning the phone should fit the board again", 0.05)
-        caja = self.Caja("canvas")
-        if caja["y"] + caja["alto"] > 390:
+        # The boxes move with the screen before the page has heard of the turn and fitted the
+        # board: what is checked is what they settle at.
+        try:
+            esperar.Esperar(Cajas, Ajustadas, 5, "", 0.05)
+        except TimeoutError:
+            pass
+        caja, cruz = Cajas()
+        if caja["y"] + caja["alto"] > alto:
             self.fail("on a phone turned sideways the board's bottom wall is off the screen (the "
-                      "board spans y %g to %g, the screen is 390 high)"
-                      % (caja["y"], caja["y"] + caja["alto"]))
-        self.assertGreaterEqual(self.Caja("cruz")["x"], caja["x"] + caja["ancho"],
+                      "board spans y %g to %g, the screen is %d high)"
+                      % (caja["y"], caja["y"] + caja["alto"], alto))
+        self.assertGreaterEqual(cruz["x"], caja["x"] + caja["ancho"],
                                 "the pad should move beside the board of a phone turned sideways")
 
 
