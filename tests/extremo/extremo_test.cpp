@@ -241,6 +241,80 @@ TEST_P(Extremo, AWholeGameEatsRunsIntoTheWallAndEndsCleanly) {
     ExpectFinLimpio();
 }
 
+// The arrow that moves the head by paso.
+unsigned long Flecha(std::pair<int, int> paso) {
+    if (paso.first)
+        return paso.first > 0 ? XK_Right : XK_Left;
+    return paso.second > 0 ? XK_Down : XK_Up;
+}
+
+// A serpent of three cells or more seen as one cell in the middle, or two: a new game.
+bool Reiniciada(const Vista& v) {
+    const auto celdas = v.Donde('b');
+    return celdas.size() <= 2 &&
+           std::find(celdas.begin(), celdas.end(), std::make_pair(ColumnaInicial, FilaInicial)) !=
+               celdas.end();
+}
+
+// Apples eaten until the serpent is three cells long; then, five cells or more from every
+// wall, an arrow across its heading and one straight back are pressed together. Taken among
+// one frame's events they turn the head back onto its neck's cell, which the body holds, and a
+// new game starts at 0. Where the game took them in two frames the serpent only turned twice
+// and lives, and they are pressed again further on. A game that let the head through its body
+// would run back to a wall, six frames at least: the new game must come within four frames
+// of the press.
+TEST_P(Extremo, TurnedBackIntoItsBodyItStartsANewGameAtZero) {
+    ASSERT_NO_FATAL_FAILURE(Abrir());
+    Piloto piloto;
+    const auto limite = Reloj::now() + std::chrono::seconds(SinCronometro().empty() ? 90 : 270);
+    auto lejos = [](std::pair<int, int> c) {
+        return std::min({c.first, Columnas - 1 - c.first, c.second, Filas - 1 - c.second}) >= 5;
+    };
+    Vista v = inicio;
+    std::pair<int, int> antes = piloto.Cabeza();
+    int veces = 0;
+    while (Reloj::now() < limite) {
+        const unsigned long tecla = piloto.Paso(v);
+        const std::pair<int, int> cabeza = piloto.Cabeza();
+        const std::pair<int, int> paso{cabeza.first - antes.first, cabeza.second - antes.second};
+        if (cabeza != antes)
+            antes = cabeza;
+        if (v.Contar('b') >= 3 && abs(paso.first) + abs(paso.second) == 1 && lejos(cabeza)) {
+            juego->PulsarJuntas(paso.first ? XK_Up : XK_Left, Flecha({-paso.first, -paso.second}));
+            veces++;
+            Vista previa = v;
+            int fotogramas = 0;
+            const Vista tras = juego->MirarHasta(
+                [&](const Vista& w) {
+                    if (w.filas == previa.filas)
+                        return false;
+                    previa = w;
+                    return Reiniciada(w) || ++fotogramas == 4;
+                },
+                SinCronometro().empty() ? 10000 : 60000);
+            if (Reiniciada(tras)) {
+                // Where the new apple landed under the new head, it is eaten in that frame.
+                const std::string titulo =
+                    tras.Contar('b') == 1 ? "Vorma -- Puntos: 0" : "Vorma -- Puntos: 10";
+                EsperarHasta([&] { return juego->Titulo() == titulo; }, 5000);
+                EXPECT_EQ(juego->Titulo(), titulo) << "the new game's score:" << tras.Texto();
+                RecordProperty("presses_of_the_two_arrows", std::to_string(veces));
+                juego->Pulsar(XK_Escape);
+                ExpectFinLimpio();
+                return;
+            }
+            v = tras;
+            continue;
+        }
+        if (tecla)
+            juego->Pulsar(tecla);
+        std::this_thread::sleep_for(std::chrono::milliseconds(PausaEntreMiradas(5)));
+        v = juego->Mirar();
+    }
+    FAIL() << "the serpent never ran into its body; the two arrows were pressed together " << veces
+           << " times, and the board is now:" << v.Texto() << juego->Perdidas();
+}
+
 // Escape and a close request end the game alike: the request sent as a window manager sends
 // it, and under a real window manager also as the manager's own close.
 TEST_P(Extremo, EscapeOrClosingTheWindowEndsWithStatusZeroAndPrintsNothing) {

@@ -46,6 +46,9 @@ class Juego {
     void Pulsar(unsigned long keysym) {
         lugar.Pulsar(keysym, *hijo);
     }
+    void PulsarJuntas(unsigned long primera, unsigned long segunda) {
+        lugar.PulsarJuntas(primera, segunda);
+    }
     std::string Perdidas() const {
         return lugar.Perdidas();
     }

@@ -77,10 +77,21 @@ std::string Lugar::Titulo(Proceso&) {
     return ventana ? NombreDe(DeLaVentana(), ventana) : "";
 }
 
-void Lugar::Pulsar(unsigned long keysym, Proceso&) {
+// A press and its release, queued for the X server.
+static void Teclear(Display* pantalla, unsigned long keysym) {
     const KeyCode codigo = XKeysymToKeycode(pantalla, keysym);
     XTestFakeKeyEvent(pantalla, codigo, True, CurrentTime);
     XTestFakeKeyEvent(pantalla, codigo, False, CurrentTime);
+}
+
+void Lugar::Pulsar(unsigned long keysym, Proceso&) {
+    Teclear(pantalla, keysym);
+    XSync(pantalla, False);
+}
+
+void Lugar::PulsarJuntas(unsigned long primera, unsigned long segunda) {
+    Teclear(pantalla, primera);
+    Teclear(pantalla, segunda);
     XSync(pantalla, False);
 }
 

@@ -51,6 +51,9 @@ class Lugar {
     virtual std::string Titulo(Proceso& hijo);
     // Sends the key through XTEST, as a keyboard would.
     virtual void Pulsar(unsigned long keysym, Proceso& hijo);
+    // Two keys pressed and let go one after the other in one go, as quick fingers would: the
+    // game nearly always finds both among one frame's events.
+    void PulsarJuntas(unsigned long primera, unsigned long segunda);
     // For a failure message: the presses that never reached the game, or nothing.
     virtual std::string Perdidas() const {
         return "";
