@@ -73,11 +73,13 @@ cruzada_probar() {
     if [ -n "$sin_juegos" ]; then
         echo "$arquitectura: SKIPPED, as $sin_juegos: the real games"
     else
-        local fuera=()
+        # The case of the body eats apples first, which took minutes of an emulated game under
+        # weston: the rule is the rules' suite's here, run above.
+        local fuera=TurnedBackIntoItsBody
         if [ "$arquitectura" = s390x ]; then
             # The target's own Xvfb, of its byte order, run under qemu.
             export VORMA_XVFB=$PWD/scripts/lib/xvfb-raiz
-            fuera=(-E wayland)
+            fuera+='|wayland'
         fi
         # An emulated game mostly waits on its frames now, but an emulated look at the board,
         # and the game under weston, still take what CPU they get: one game at a time per
@@ -86,9 +88,11 @@ cruzada_probar() {
         local juegos=$(($(nproc) / 6))
         [ "$juegos" -ge 1 ] || juegos=1
         ctest --test-dir "$arbol" --output-on-failure --parallel "$juegos" -L extremo \
-            -LE 'larga|windows' "${fuera[@]}"
-        echo "$arquitectura: the real games passed in $((SECONDS - paso)) s"
-        if [ ${#fuera[@]} -gt 0 ]; then
+            -LE 'larga|windows' -E "$fuera"
+        echo "$arquitectura: the real games passed in $((SECONDS - paso)) s; left to the rules'" \
+            "suite: the body's real games ($(ctest --test-dir "$arbol" -N \
+            -R TurnedBackIntoItsBody | grep -c 'Test *#') tests)"
+        if [ "$arquitectura" = s390x ]; then
             echo "$arquitectura: SKIPPED, as the host's weston nested in s390x's Xvfb never shows" \
                 "the game's window: the games under weston ($(ctest --test-dir "$arbol" -N -L \
                 extremo -LE larga -R wayland | grep -c 'Test *#') tests)"
