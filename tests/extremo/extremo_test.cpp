@@ -139,6 +139,9 @@ TEST_P(Extremo, MovesOneCellPerFrameAtThePaceAndDiesAtTheWall) {
     auto previa = Reloj::now();
     int mayor = ColumnaInicial, largo = 1;
     bool izquierda = false;
+    // Where the pace is not timed, the window may show two frames at once, as Wine's has with
+    // nothing else running: there the head need only move on right along its row.
+    const bool cadaFotograma = lugar->SinRitmo().empty();
     // A game run slowly (under a sanitizer, valgrind or an emulator) may take a second a frame.
     const auto limite = Reloj::now() + std::chrono::seconds(SinCronometro().empty() ? 10 : 60);
     while (Reloj::now() < limite) {
@@ -154,21 +157,29 @@ TEST_P(Extremo, MovesOneCellPerFrameAtThePaceAndDiesAtTheWall) {
         if (cabeza.first > ColumnaInicial &&
             EsNuevaPartida(v, juego->Titulo(), ColaAnteElMuro(cabeza, {1, 0}, largo)))
             break;
-        ASSERT_EQ(nueva, std::make_pair(cabeza.first + 1, FilaInicial))
-            << "the head should move one cell right per frame, from column " << cabeza.first << ":"
-            << v.Texto();
+        if (cadaFotograma) {
+            ASSERT_EQ(nueva, std::make_pair(cabeza.first + 1, FilaInicial))
+                << "the head should move one cell right per frame, from column " << cabeza.first
+                << ":" << v.Texto();
+        } else {
+            ASSERT_TRUE(nueva.second == FilaInicial && nueva.first > cabeza.first)
+                << "the head should move right along its row, from column " << cabeza.first << ":"
+                << v.Texto();
+        }
         cabeza = nueva;
         largo = v.Contar('b'); // an apple in this row makes it two
         mayor = std::max(mayor, cabeza.first);
         cambios.push_back(cambio);
-        if (cabeza.first == ColumnaInicial + 4 && !izquierda) {
+        if (cabeza.first >= ColumnaInicial + 4 && !izquierda) {
             juego->Pulsar(XK_Left); // a reversal, straight back: refused
             izquierda = true;
         }
     }
     EXPECT_EQ(mayor, Columnas - 1)
         << "the serpent should reach the last column before the wall kills it";
-    ASSERT_GE(cambios.size(), 10u);
+    if (cadaFotograma) {
+        ASSERT_GE(cambios.size(), 10u);
+    }
     std::string sin = SinCronometro();
     if (sin.empty())
         sin = lugar->SinRitmo();
