@@ -139,8 +139,8 @@ TEST_P(Extremo, MovesOneCellPerFrameAtThePaceAndDiesAtTheWall) {
     auto previa = Reloj::now();
     int mayor = ColumnaInicial, largo = 1;
     bool izquierda = false;
-    // Where the pace is not timed, the window may show two frames at once, as Wine's has with
-    // nothing else running: there the head need only move on right along its row.
+    // Where the pace is not timed, the window may show two frames at once, as Wine's has on two
+    // busy cores: there the head need only move on right along its row.
     const bool cadaFotograma = lugar->SinRitmo().empty();
     // A game run slowly (under a sanitizer, valgrind or an emulator) may take a second a frame.
     const auto limite = Reloj::now() + std::chrono::seconds(SinCronometro().empty() ? 10 : 60);
