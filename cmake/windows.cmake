@@ -23,4 +23,6 @@ set(ENV{PKG_CONFIG_LIBDIR} "${VORMA_BIBLIOTECAS}/lib/pkgconfig")
 # to be found beside it; and its header carries no time stamp, so that a rebuild is the same.
 set(CMAKE_EXE_LINKER_FLAGS_INIT "-static -Wl,--no-insert-timestamp")
 # The Debian loader itself: the wine wrapper warns on every run where 32-bit Wine is missing.
-set(CMAKE_CROSSCOMPILING_EMULATOR /usr/lib/wine/wine64)
+# Debian's Wine has no preloader to keep its fixed addresses free, and a heap placed at random
+# has met them: it runs without address randomization.
+set(CMAKE_CROSSCOMPILING_EMULATOR setarch -R /usr/lib/wine/wine64)

@@ -52,7 +52,7 @@ class LugarWine : public LugarX {
         TerminarWine();
         servidor = std::make_unique<Proceso>(std::vector<std::string>{ServidorWine, "-f", "-p"},
                                              EntornoWine());
-        Proceso arranque({Wine, "wineboot"}, EntornoDelJuego());
+        Proceso arranque(EnWine({"wineboot"}), EntornoDelJuego());
         const int estado = arranque.Esperar(60000);
         if (estado != 0) {
             fallo = "wineboot ended with status " + std::to_string(estado) + ": " +
@@ -79,7 +79,7 @@ class LugarWine : public LugarX {
     }
 
     std::vector<std::string> Programa(const std::string& binario) const override {
-        return {Wine, binario.empty() ? CarpetaWindows() + "/vorma.exe" : binario};
+        return EnWine({binario.empty() ? CarpetaWindows() + "/vorma.exe" : binario});
     }
 
     std::string ErroresPropios(const std::string& errores) const override {

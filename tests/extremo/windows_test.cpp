@@ -62,7 +62,7 @@ TEST_F(Windows, AFailedStartIsOneLineOnStandardOutputAndStatusOne) {
 TEST_F(Windows, WithNoStandardOutputAFailedStartIsShownInABoxTitledVorma) {
     std::map<std::string, std::string> entorno = SinVideo();
     entorno["WINEDEBUG"] = "fixme-all,trace+msgbox";
-    Proceso p({Wine, "start", "/wait", "/unix", CarpetaWindows() + "/vorma.exe"}, entorno);
+    Proceso p(EnWine({"start", "/wait", "/unix", CarpetaWindows() + "/vorma.exe"}), entorno);
     ASSERT_TRUE(Hallar(p, 30000)) << "no box came up; " << SinWine(p.Errores());
     EXPECT_EQ(lugar->Titulo(p), "Vorma");
     const std::string traza = p.Errores();
@@ -87,13 +87,14 @@ TEST_F(Windows, TheInstallerInstallsTheGameItsMenuEntryStartsItAndTheUninstaller
     const fs::path menu = c / "ProgramData/Microsoft/Windows/Start Menu/Programs/Vorma/Vorma.lnk";
     const std::map<std::string, std::string> entorno = lugar->EntornoDelJuego();
     auto Entrada = [&] {
-        Proceso reg({Wine, "reg", "query",
-                     "HKLM\\Software\\Microsoft\\Windows\\CurrentVersion\\Uninstall\\Vorma"},
-                    entorno);
+        Proceso reg(
+            EnWine({"reg", "query",
+                    "HKLM\\Software\\Microsoft\\Windows\\CurrentVersion\\Uninstall\\Vorma"}),
+            entorno);
         return reg.Esperar(30000) == 0 ? SinWine(reg.Salida()) : "";
     };
 
-    Proceso instalar({Wine, instalador, "/S"}, entorno);
+    Proceso instalar(EnWine({instalador, "/S"}), entorno);
     ASSERT_EQ(instalar.Esperar(120000), 0) << SinWine(instalar.Errores());
     for (const char* archivo : {"vorma.exe", "LICENSE.txt", "README.txt", "Uninstall.exe"})
         EXPECT_TRUE(fs::exists(carpeta / archivo)) << archivo << " is not installed";
@@ -110,7 +111,7 @@ TEST_F(Windows, TheInstallerInstallsTheGameItsMenuEntryStartsItAndTheUninstaller
     {
         // start hands the menu entry to the shell, which starts the game and returns at once:
         // the game is known to have ended when its window has gone.
-        Proceso juego({Wine, "start", "/unix", menu.string()}, entorno);
+        Proceso juego(EnWine({"start", "/unix", menu.string()}), entorno);
         ASSERT_TRUE(EsperarHasta([&] { return lugar->Hallar(juego); }, 60000, 50))
             << "the menu entry started no game; " << SinWine(juego.Errores());
         lugar->Enfocar(juego);
@@ -130,7 +131,7 @@ TEST_F(Windows, TheInstallerInstallsTheGameItsMenuEntryStartsItAndTheUninstaller
         lugar->Soltar();
     }
 
-    Proceso desinstalar({Wine, (carpeta / "Uninstall.exe").string(), "/S"}, entorno);
+    Proceso desinstalar(EnWine({(carpeta / "Uninstall.exe").string(), "/S"}), entorno);
     EXPECT_EQ(desinstalar.Esperar(60000), 0);
     EXPECT_TRUE(EsperarHasta([&] { return !fs::exists(carpeta) && !fs::exists(menu); }, 60000, 100))
         << "the uninstaller left " << (fs::exists(carpeta) ? carpeta : menu);

@@ -9,10 +9,19 @@
 #include <cstdlib>
 #include <map>
 #include <string>
+#include <vector>
 
 // Debian's loader itself: its wine wrapper warns on every run where 32-bit Wine is missing.
 inline constexpr char Wine[] = "/usr/lib/wine/wine64";
 inline constexpr char ServidorWine[] = "/usr/lib/wine/wineserver64";
+
+// A Windows program's command under Wine. Debian's Wine has no preloader to keep its fixed
+// addresses free, and a heap placed at random has met them ("failed to map the shared user
+// data"): Wine runs without address randomization.
+inline std::vector<std::string> EnWine(std::vector<std::string> programa) {
+    programa.insert(programa.begin(), {"setarch", "-R", Wine});
+    return programa;
+}
 
 // The folder scripts/windows built in, from VORMA_WINDOWS; empty where it is not set.
 inline std::string CarpetaWindows() {
