@@ -75,7 +75,8 @@ cruzada_probar() {
     else
         # The case of the body eats apples first, which took minutes of an emulated game under
         # weston: the rule is the rules' suite's here, run above.
-        local fuera=TurnedBackIntoItsBody
+        local cuerpo=TurnedBackIntoItsBody
+        local fuera=$cuerpo
         if [ "$arquitectura" = s390x ]; then
             # The target's own Xvfb, of its byte order, run under qemu.
             export VORMA_XVFB=$PWD/scripts/lib/xvfb-raiz
@@ -91,7 +92,7 @@ cruzada_probar() {
             -LE 'larga|windows' -E "$fuera"
         echo "$arquitectura: the real games passed in $((SECONDS - paso)) s; left to the rules'" \
             "suite: the body's real games ($(ctest --test-dir "$arbol" -N \
-            -R TurnedBackIntoItsBody | grep -c 'Test *#') tests)"
+            -R "$cuerpo" | grep -c 'Test *#') tests)"
         if [ "$arquitectura" = s390x ]; then
             echo "$arquitectura: SKIPPED, as the host's weston nested in s390x's Xvfb never shows" \
                 "the game's window: the games under weston ($(ctest --test-dir "$arbol" -N -L \
