@@ -5,7 +5,11 @@
 
 #include <SDL.h>
 
+// The frame's first phase: takes every pending event; an arrow sets Direccion under the
+// reversal rule, Escape or a close request raises fin.
 void LeerEventos(SDL_Event& evento, bool& fin);
+// The frame's fourth phase but for the wait: the board in black, the serpent in white, the
+// apple in green over it, the caption from Titulo, then the flip.
 void Dibujar(SDL_Surface* pantalla);
 // Before SDL starts: an X display that goes away ends the game at once, with status 1.
 void VigilarConexion();

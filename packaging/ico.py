@@ -4,18 +4,18 @@ import struct
 import sys
 
 
-def lado(png):
+def Lado(png):
     # The width, from the PNG's header chunk; an icon's entry gives 256 as 0.
     ancho = struct.unpack(">I", png[16:20])[0]
     return 0 if ancho >= 256 else ancho
 
 
-def ico(pngs):
+def Ico(pngs):
     cabecera = struct.pack("<HHH", 0, 1, len(pngs))
     entradas = b""
     desde = len(cabecera) + 16 * len(pngs)
     for png in pngs:
-        entradas += struct.pack("<BBBBHHII", lado(png), lado(png), 0, 0, 1, 32, len(png), desde)
+        entradas += struct.pack("<BBBBHHII", Lado(png), Lado(png), 0, 0, 1, 32, len(png), desde)
         desde += len(png)
     return cabecera + entradas + b"".join(pngs)
 
@@ -28,4 +28,4 @@ if __name__ == "__main__":
         with open(ruta, "rb") as f:
             pngs.append(f.read())
     with open(sys.argv[1], "wb") as f:
-        f.write(ico(pngs))
+        f.write(Ico(pngs))

@@ -10,7 +10,7 @@ SERPIENTE = [(1, 6), (2, 6), (3, 6), (4, 6), (4, 5), (4, 4), (4, 3), (3, 3), (2,
 MANZANA = (6, 2)
 
 
-def color(columna, fila):
+def Color(columna, fila):
     if (columna, fila) == MANZANA:
         return (0, 255, 0)
     if (columna, fila) in SERPIENTE:
@@ -18,26 +18,26 @@ def color(columna, fila):
     return (0, 0, 0)
 
 
-def trozo(tipo, datos):
+def Trozo(tipo, datos):
     return (struct.pack(">I", len(datos)) + tipo + datos
             + struct.pack(">I", zlib.crc32(tipo + datos) & 0xFFFFFFFF))
 
 
-def png(lado):
+def Png(lado):
     celda = lado // CELDAS
     filas = b""
     for y in range(lado):
         fila = bytearray([0])
         for x in range(lado):
-            fila += bytes(color(x // celda, y // celda))
+            fila += bytes(Color(x // celda, y // celda))
         filas += bytes(fila)
     return (b"\x89PNG\r\n\x1a\n"
-            + trozo(b"IHDR", struct.pack(">IIBBBBB", lado, lado, 8, 2, 0, 0, 0))
-            + trozo(b"IDAT", zlib.compress(filas, 9))
-            + trozo(b"IEND", b""))
+            + Trozo(b"IHDR", struct.pack(">IIBBBBB", lado, lado, 8, 2, 0, 0, 0))
+            + Trozo(b"IDAT", zlib.compress(filas, 9))
+            + Trozo(b"IEND", b""))
 
 
-def svg():
+def Svg():
     partes = ['<svg xmlns="http://www.w3.org/2000/svg" width="256" height="256" '
               'viewBox="0 0 %d %d">' % (CELDAS, CELDAS),
               '<rect width="%d" height="%d" fill="#000000"/>' % (CELDAS, CELDAS)]
@@ -51,6 +51,6 @@ def svg():
 if __name__ == "__main__":
     for lado in (48, 128, 192, 256, 512):
         with open("icons/vorma-%d.png" % lado, "wb") as f:
-            f.write(png(lado))
+            f.write(Png(lado))
     with open("icons/vorma.svg", "w") as f:
-        f.write(svg())
+        f.write(Svg())

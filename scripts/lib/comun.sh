@@ -45,8 +45,9 @@ xvfb_pid=""
 iniciar_xvfb() {
     local archivo=$1 limite=$((SECONDS + 30))
     : >"$archivo"
-    # The options of the tests' own Xvfb, whose reasons tests/lugar.cpp gives: -noreset among
-    # them, since classic SDL opens the display twice.
+    # The options of the tests' own Xvfb, the same screen too: their reasons are in
+    # tests/extremo/lugar.cpp, which a script cannot share (-noreset: classic SDL opens the
+    # display twice).
     Xvfb -displayfd 1 -screen 0 1280x1024x24 -nolisten tcp -noreset >"$archivo" 2>/dev/null &
     xvfb_pid=$!
     until [ "$(wc -l <"$archivo")" -ge 1 ]; do

@@ -1,4 +1,4 @@
-// extremo_test.cpp -- the built game in a real X server, played with real keys, on both SDL builds
+// extremo_test.cpp -- the built game played with real keys in each place a player runs it
 
 #include "arnes.h"
 #include "casos.h"

@@ -19,7 +19,8 @@
 
 Lugar::Lugar() {
     XSetErrorHandler(IgnorarError);
-    // The options of every Xvfb the project starts (scripts/lib/comun.sh's iniciar_xvfb too):
+    // The options of every Xvfb the project starts (scripts/lib/comun.sh's iniciar_xvfb, and
+    // WebKit's in tests/navegador/motores/webkit.py with a larger screen, copy them):
     // -displayfd writes the display number it chose to our standard output, so that servers
     // started side by side never collide, and -nolisten tcp opens no port. 1280x1024 holds
     // weston's 800x640 output with room to spare. Classic SDL opens the display once to see

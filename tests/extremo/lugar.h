@@ -1,5 +1,5 @@
 // lugar.h -- the places the game is played in, each one object: a private Xvfb, bare, with
-// openbox, or with weston nested in it
+// openbox, or with weston nested in it, and the Windows build under Wine
 
 #ifndef VORMA_LUGAR_H
 #define VORMA_LUGAR_H

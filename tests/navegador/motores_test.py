@@ -165,7 +165,7 @@ MATRIZ = (
 # The Chromium suites' cases on a desktop's screen: WebKit's phone is a frame in a page of the
 # server's, which is gone when the network is.
 DE_CHROMIUM = (juego.Partida, juego.Fin, sin_red.UnaVisita, sin_red.NuevaObra)
-# Without Puppeteer (scripts/check-web says why) Firefox's cases are left out.
+# Without Puppeteer (scripts/lib/check-web says why) Firefox's cases are left out.
 MOTORES = (chromium, webkit) if os.environ.get("VORMA_SIN_FIREFOX") else (chromium, firefox, webkit)
 
 

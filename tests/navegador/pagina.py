@@ -19,7 +19,7 @@ from . import esperar
 from . import servir
 from .motores import chromium
 
-LADO = 20  # a cell's side as the player sees it, as in tests/lectura.h
+LADO = 20  # a cell's side as the player sees it, as in tests/comun/lectura.h
 
 
 def Tamano():
@@ -59,7 +59,7 @@ if (hora) {
 """
 
 # The one canvas reader: the cells of the rows asked for, each as one letter, as the C++ readers
-# give it (tests/lectura.h): 'n' black, 'b' white, 'v' green, '?' anything else. A cell is read
+# give it (tests/comun/lectura.h): 'n' black, 'b' white, 'v' green, '?' anything else. A cell is read
 # at its middle pixel, or whole, when a cell of mixed pixels must read '?'. Opaque colours only:
 # a transparent cell would show the page behind it, not the game's colour. Made anew by every
 # script that reads: one kept on the window from a look taken as a new game's page replaced the

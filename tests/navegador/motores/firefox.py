@@ -42,7 +42,7 @@ class Motor:
         if not binario:
             raise AssertionError("needs firefox-esr on PATH, or VORMA_FIREFOX")
         if not os.path.isdir(os.path.join(os.path.dirname(PUENTE), "node_modules")):
-            raise AssertionError("Puppeteer is not installed: bash scripts/check-web installs it")
+            raise AssertionError("Puppeteer is not installed: bash scripts/lib/check-web installs it")
         self.perfil = tempfile.mkdtemp(prefix="vorma-firefox-")
         self.puente = subprocess.Popen(["node", PUENTE], stdin=subprocess.PIPE,
                                        stdout=subprocess.PIPE, text=True)

@@ -26,8 +26,9 @@ ANCHO_MINIMO = 447
 
 
 def Xvfb():
-    """A private X server on a display number it picks itself, as scripts/comun.sh starts one
-    (its options' reasons are written there)."""
+    """A private X server on a display number it picks itself, with the options of the tests' own
+    Xvfb (their reasons are in tests/extremo/lugar.cpp) but a larger screen: MiniBrowser's
+    window must hold the laptop's 1366 pixels across (pantallas.PORTATIL)."""
     servidor = subprocess.Popen(["Xvfb", "-displayfd", "1", "-screen", "0", "1600x1200x24",
                                  "-nolisten", "tcp", "-noreset"], stdout=subprocess.PIPE,
                                 stderr=subprocess.DEVNULL)
