@@ -11,7 +11,7 @@
 // already destroyed. Xlib's own handlers end the process through exit, whose SDL_Quit then
 // waits on that connection for ever under sdl12-compat; so the game ends here, with the
 // status Xlib gives. Nothing can be shut down over such a connection anyway.
-static int PantallaPerdida(Display*) {
+static int ConexionPerdida(Display*) {
     _exit(1);
 }
 
@@ -24,7 +24,7 @@ static int ErrorDePantalla(Display*, XErrorEvent*) {
 // never calls them where SDL talks to no X server.
 void VigilarConexion() {
     XSetErrorHandler(ErrorDePantalla);
-    XSetIOErrorHandler(PantallaPerdida);
+    XSetIOErrorHandler(ConexionPerdida);
 }
 
 #else

@@ -10,7 +10,7 @@
 void LeerEventos(SDL_Event& evento, bool& fin);
 // The frame's fourth phase but for the wait: the board in black, the serpent in white, the
 // apple in green over it, the caption from Titulo, then the flip.
-void Dibujar(SDL_Surface* pantalla);
+void Dibujar(SDL_Surface* superficie);
 // Before SDL starts: an X display that goes away ends the game at once, with status 1.
 void VigilarConexion();
 // Why the game cannot start: the message's format filled with SDL's error, on standard output,

@@ -2,7 +2,7 @@
 
 #include "interfaz.h"
 
-#include "juego.h"
+#include "modelo.h"
 
 #include <cstdlib>
 #include <ctime>
@@ -19,9 +19,9 @@ int main(int, char**) {
         return 1;
     }
     atexit(SDL_Quit);
-    SDL_Surface* pantalla =
+    SDL_Surface* superficie =
         SDL_SetVideoMode(ResolucionX, ResolucionY, PColor, SDL_HWSURFACE | SDL_DOUBLEBUF);
-    if (pantalla == NULL) {
+    if (superficie == NULL) {
         Avisar("Imposible crear la ventana Principal: %s\n", SDL_GetError());
         return 1;
     }
@@ -32,7 +32,7 @@ int main(int, char**) {
         LeerEventos(evento, fin);
         Avanzar();
         Comer();
-        Dibujar(pantalla);
+        Dibujar(superficie);
         SDL_Delay(DELAY);
     }
     return 0;

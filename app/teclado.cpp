@@ -2,7 +2,7 @@
 
 #include "interfaz.h"
 
-#include "juego.h"
+#include "modelo.h"
 
 // The reversal rule: an arrow that would turn the serpent straight back is refused. Each guard
 // reads the heading as earlier events of this drain left it, so two presses in one frame can

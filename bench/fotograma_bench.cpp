@@ -2,7 +2,7 @@
 // the drawing next to the bare SDL calls it cannot do without
 
 #include "interfaz.h"
-#include "juego.h"
+#include "modelo.h"
 
 #include <benchmark/benchmark.h>
 
@@ -112,42 +112,42 @@ void BM_RecolocarConUnaCeldaLibre(benchmark::State& estado) {
 BENCHMARK(BM_RecolocarConUnaCeldaLibre)->Unit(benchmark::kMicrosecond);
 
 SDL_Surface* AbrirVentanaFicticia() {
-    static SDL_Surface* pantalla = [] {
+    static SDL_Surface* superficie = [] {
         setenv("SDL_VIDEODRIVER", "dummy", 1);
         SDL_Init(SDL_INIT_VIDEO);
         return SDL_SetVideoMode(ResolucionX, ResolucionY, 32, SDL_HWSURFACE | SDL_DOUBLEBUF);
     }();
-    return pantalla;
+    return superficie;
 }
 
 void BM_Dibujar(benchmark::State& estado) {
-    SDL_Surface* pantalla = AbrirVentanaFicticia();
+    SDL_Surface* superficie = AbrirVentanaFicticia();
     PonerEnRecorrido(Recorrido(), static_cast<int>(estado.range(0)) - 1,
                      static_cast<int>(estado.range(0)));
     Manzana.x = 600;
     Manzana.y = 440;
     for (auto _ : estado)
-        Dibujar(pantalla);
+        Dibujar(superficie);
 }
 BENCHMARK(BM_Dibujar)->Arg(1)->Arg(100)->Arg(767)->Unit(benchmark::kMicrosecond);
 
 // The floor: the same SDL calls with nothing of the game's around them.
 void BM_DibujarDesnudo(benchmark::State& estado) {
-    SDL_Surface* pantalla = AbrirVentanaFicticia();
+    SDL_Surface* superficie = AbrirVentanaFicticia();
     PonerEnRecorrido(Recorrido(), static_cast<int>(estado.range(0)) - 1,
                      static_cast<int>(estado.range(0)));
     std::vector<SDL_Rect> celdas(Serpiente.begin(), Serpiente.end());
     SDL_Rect manzana{600, 440, 20, 20};
-    const Uint32 negro = SDL_MapRGB(pantalla->format, 0, 0, 0);
-    const Uint32 blanco = SDL_MapRGB(pantalla->format, 255, 255, 255);
-    const Uint32 verde = SDL_MapRGB(pantalla->format, 0, 255, 0);
+    const Uint32 negro = SDL_MapRGB(superficie->format, 0, 0, 0);
+    const Uint32 blanco = SDL_MapRGB(superficie->format, 255, 255, 255);
+    const Uint32 verde = SDL_MapRGB(superficie->format, 0, 255, 0);
     for (auto _ : estado) {
-        SDL_FillRect(pantalla, NULL, negro);
+        SDL_FillRect(superficie, NULL, negro);
         for (SDL_Rect& c : celdas)
-            SDL_FillRect(pantalla, &c, blanco);
-        SDL_FillRect(pantalla, &manzana, verde);
+            SDL_FillRect(superficie, &c, blanco);
+        SDL_FillRect(superficie, &manzana, verde);
         SDL_WM_SetCaption("Vorma -- Puntos: 0", NULL);
-        SDL_Flip(pantalla);
+        SDL_Flip(superficie);
     }
 }
 BENCHMARK(BM_DibujarDesnudo)->Arg(1)->Arg(100)->Arg(767)->Unit(benchmark::kMicrosecond);

@@ -1,6 +1,6 @@
 // estado.cpp -- defines the game state and keeps the caption text in step with the score
 
-#include "juego.h"
+#include "modelo.h"
 
 #include <cstdio>
 

@@ -1,6 +1,6 @@
 // reglas.cpp -- the rules of play: overlap, game start, apple placement, advance, death and eating
 
-#include "juego.h"
+#include "modelo.h"
 
 #include <cstdlib>
 

@@ -3,7 +3,7 @@
 #ifndef VORMA_LECTURA_H
 #define VORMA_LECTURA_H
 
-#include "juego.h"
+#include "modelo.h"
 
 // A cell's side as the player sees it: the readers' own, not the game's Cuadro read back, so
 // that a game whose cells are the wrong size is read as the wrong board. The board's size in

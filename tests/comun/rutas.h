@@ -12,6 +12,6 @@ extern const char RutaCompat[];
 // reports the display lost.
 extern const char RutaSinVentana[];
 extern const char RutaRegistro[];
-extern const char RutaPantallaPerdida[];
+extern const char RutaConexionPerdida[];
 
 #endif

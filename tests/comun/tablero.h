@@ -4,7 +4,7 @@
 #define VORMA_TABLERO_H
 
 #include "candidata.h"
-#include "juego.h"
+#include "modelo.h"
 
 #include <gtest/gtest.h>
 
@@ -16,7 +16,7 @@ using Celdas = std::vector<std::pair<int, int>>;
 
 // A game in progress: the given cells (head first), heading and apple, with the score and the
 // caption that go with its length.
-inline void PonerPartida(const Celdas& celdas, int direccion, int manzanaX = 0, int manzanaY = 0) {
+inline void PonerTablero(const Celdas& celdas, int direccion, int manzanaX = 0, int manzanaY = 0) {
     Serpiente.clear();
     for (auto [x, y] : celdas) {
         Cuadro c;

@@ -4,8 +4,8 @@
 #ifndef VORMA_JUGADOR_H
 #define VORMA_JUGADOR_H
 
-#include "juego.h"
 #include "lectura.h"
+#include "modelo.h"
 #include "ventana.h"
 
 #include <array>

@@ -61,7 +61,7 @@ class Jugada : public ::testing::TestWithParam<Caso> {};
 TEST_P(Jugada, ChoosesAnArrowThatNeitherKillsNorStrays) {
     const Caso& c = GetParam();
     for (unsigned semilla = 0; semilla < 20; semilla++) {
-        PonerPartida(c.serpiente, c.rumbo, c.manzana.first, c.manzana.second);
+        PonerTablero(c.serpiente, c.rumbo, c.manzana.first, c.manzana.second);
         Jugador jugador(semilla);
         const SDLKey elegida = jugador.HaciaLaManzana();
         EXPECT_TRUE(std::count(c.aceptables.begin(), c.aceptables.end(), elegida))

@@ -4,8 +4,8 @@
 #define VORMA_VENTANA_H
 
 #include "interfaz.h"
-#include "juego.h"
 #include "lectura.h"
+#include "modelo.h"
 
 #include <gtest/gtest.h>
 
@@ -21,8 +21,8 @@ class VentanaFicticia : public ::testing::Test {
         static char driver[] = "SDL_VIDEODRIVER=dummy";
         putenv(driver);
         ASSERT_EQ(SDL_Init(SDL_INIT_VIDEO), 0) << SDL_GetError();
-        pantalla = SDL_SetVideoMode(ResolucionX, ResolucionY, 32, SDL_HWSURFACE | SDL_DOUBLEBUF);
-        ASSERT_NE(pantalla, nullptr) << SDL_GetError();
+        superficie = SDL_SetVideoMode(ResolucionX, ResolucionY, 32, SDL_HWSURFACE | SDL_DOUBLEBUF);
+        ASSERT_NE(superficie, nullptr) << SDL_GetError();
     }
     static void TearDownTestSuite() {
         SDL_Quit();
@@ -32,7 +32,7 @@ class VentanaFicticia : public ::testing::Test {
         while (SDL_PollEvent(&e)) {
         }
     }
-    static inline SDL_Surface* pantalla = nullptr;
+    static inline SDL_Surface* superficie = nullptr;
 };
 
 inline bool Empujar(const SDL_Event& evento) {

@@ -25,7 +25,7 @@ LADO = 20  # a cell's side as the player sees it, as in tests/comun/lectura.h
 def Tamano():
     """The board's size in cells, from the window's size in the game's own header."""
     with open(os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..", "model",
-                           "juego.h")) as f:
+                           "modelo.h")) as f:
         texto = f.read()
     ancho = int(re.search(r"ResolucionX = (\d+);", texto).group(1))
     alto = int(re.search(r"ResolucionY = (\d+);", texto).group(1))

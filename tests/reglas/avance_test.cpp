@@ -37,7 +37,7 @@ class AvanceBorde : public Avance, public ::testing::WithParamInterface<Borde> {
 
 TEST_P(AvanceBorde, MovesOneCellOrStartsANewGame) {
     const Borde& b = GetParam();
-    PonerPartida({{b.x, b.y}}, b.direccion);
+    PonerTablero({{b.x, b.y}}, b.direccion);
     Avanzar();
     if (b.vive) {
         EXPECT_EQ(LeerSerpiente(), (Celdas{{b.nuevaX, b.nuevaY}}));
@@ -56,7 +56,7 @@ TEST_P(AvanceBorde, MovesOneCellOrStartsANewGame) {
 INSTANTIATE_TEST_SUITE_P(Bordes, AvanceBorde, ::testing::ValuesIn(bordes), NombreDelCaso());
 
 TEST_F(Avance, ShiftsTheBodyTowardsTheTailAndRemembersTheOldTail) {
-    PonerPartida({{300, 100}, {280, 100}, {260, 100}, {260, 120}}, Arriba);
+    PonerTablero({{300, 100}, {280, 100}, {260, 100}, {260, 120}}, Arriba);
     Avanzar();
     EXPECT_EQ(LeerSerpiente(), (Celdas{{300, 80}, {300, 100}, {280, 100}, {260, 100}}));
     EXPECT_EQ(Ultimo.x, 260);
@@ -87,7 +87,7 @@ TEST_F(Avance, StandingStillTestsTheBodyFromTheNeckOn) {
     for (const Caso& c : casos) {
         SCOPED_TRACE(c.nombre);
         srand(Semilla);
-        PonerPartida(c.antes, c.direccion);
+        PonerTablero(c.antes, c.direccion);
         Ultimo.x = 40;
         Ultimo.y = 60;
         Avanzar();
@@ -114,7 +114,7 @@ TEST_F(Avance, TurningStraightBackKillsOnlyASerpentOfThreeOrMore) {
     for (const Caso& c : casos) {
         SCOPED_TRACE(c.nombre);
         srand(Semilla);
-        PonerPartida(c.antes, c.direccion);
+        PonerTablero(c.antes, c.direccion);
         Avanzar();
         EXPECT_EQ(LeerSerpiente(), c.despues);
         EXPECT_EQ(Tiradas(), c.vive ? 0 : 2);
@@ -127,7 +127,7 @@ TEST_F(Avance, CirclingABlockKillsFromFiveCellsOn) {
     const int rumbo[] = {Derecha, Arriba, Izquierda, Abajo};
     {
         SCOPED_TRACE("four cells");
-        PonerPartida({{280, 100}, {280, 80}, {300, 80}, {300, 100}}, Abajo);
+        PonerTablero({{280, 100}, {280, 80}, {300, 80}, {300, 100}}, Abajo);
         for (int paso = 0; paso < 400; paso++) {
             Direccion = rumbo[paso % 4];
             Avanzar();
@@ -138,7 +138,7 @@ TEST_F(Avance, CirclingABlockKillsFromFiveCellsOn) {
     {
         SCOPED_TRACE("five cells");
         srand(Semilla);
-        PonerPartida({{280, 100}, {260, 100}, {240, 100}, {220, 100}, {200, 100}}, Derecha);
+        PonerTablero({{280, 100}, {260, 100}, {240, 100}, {220, 100}, {200, 100}}, Derecha);
         for (int d : {Derecha, Arriba, Izquierda}) {
             Direccion = d;
             Avanzar();
@@ -153,7 +153,7 @@ TEST_F(Avance, CirclingABlockKillsFromFiveCellsOn) {
 // Two cells share the head's new place: the first hit restarts the game and the loop ends,
 // so only one new game is drawn.
 TEST_F(Avance, ADeathOnTheBodyStartsOneNewGame) {
-    PonerPartida({{300, 100}, {300, 120}, {320, 120}, {320, 100}, {320, 100}, {340, 100}}, Derecha);
+    PonerTablero({{300, 100}, {300, 120}, {320, 120}, {320, 100}, {320, 100}, {340, 100}}, Derecha);
     Avanzar();
     ExpectNuevaPartida();
 }

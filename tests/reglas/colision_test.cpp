@@ -1,7 +1,7 @@
 // colision_test.cpp -- the overlap test between two rectangles
 
 #include "casos.h"
-#include "juego.h"
+#include "modelo.h"
 
 #include <gtest/gtest.h>
 

@@ -14,7 +14,7 @@ using Comida = Tablero;
 
 TEST_F(Comida, AnAppleOnANeighbouringCellIsNotEaten) {
     for (auto [mx, my] : Celdas{{340, 240}, {300, 240}, {320, 220}, {320, 260}, {340, 260}}) {
-        PonerPartida({{320, 240}, {300, 240}}, Derecha, mx, my);
+        PonerTablero({{320, 240}, {300, 240}}, Derecha, mx, my);
         Comer();
         EXPECT_EQ(LeerSerpiente(), (Celdas{{320, 240}, {300, 240}}));
         EXPECT_EQ(Puntos, 10);
@@ -26,7 +26,7 @@ TEST_F(Comida, AnAppleOnANeighbouringCellIsNotEaten) {
 }
 
 TEST_F(Comida, GrowsAtTheTailsOldPlaceAndScores) {
-    PonerPartida({{300, 240}}, Derecha, 320, 240);
+    PonerTablero({{300, 240}}, Derecha, 320, 240);
     Avanzar();
     Comer();
     EXPECT_EQ(LeerSerpiente(), (Celdas{{320, 240}, {300, 240}}));
@@ -39,7 +39,7 @@ TEST_F(Comida, GrowsAtTheTailsOldPlaceAndScores) {
 }
 
 TEST_F(Comida, EachAppleAddsACellAndTenPoints) {
-    PonerPartida({{100, 100}}, Derecha);
+    PonerTablero({{100, 100}}, Derecha);
     for (int n = 1; n <= 5; n++) {
         Manzana.x = static_cast<Sint16>(Serpiente[0].x + 20);
         Manzana.y = Serpiente[0].y;
@@ -64,7 +64,7 @@ TEST_F(Comida, DrawsAgainUntilTheAppleIsOffTheBody) {
             celdas.emplace_back(x, y);
             cuerpo.insert({x, y});
         }
-    PonerPartida(celdas, Quieta, 620, 0);
+    PonerTablero(celdas, Quieta, 620, 0);
     srand(Semilla);
     int intentos = 0;
     std::pair<int, int> esperada;
@@ -84,7 +84,7 @@ TEST_F(Comida, DrawsAgainUntilTheAppleIsOffTheBody) {
 
 // Without a heading nothing wrote Ultimo in this frame: the new cell goes where it points.
 TEST_F(Comida, StandingStillGrowsAtTheLastSavedPlace) {
-    PonerPartida({{320, 240}}, Quieta, 320, 240);
+    PonerTablero({{320, 240}}, Quieta, 320, 240);
     Ultimo.x = 0;
     Ultimo.y = 0;
     Comer();
@@ -97,7 +97,7 @@ TEST_F(Comida, StandingStillGrowsAtTheLastSavedPlace) {
 // the new cell takes the old game's tail place.
 TEST_F(Comida, ANewGameCanEatItsFirstAppleInTheFrameItStarts) {
     const unsigned semilla = SemillaConManzanaEnElCentro();
-    PonerPartida({{620, 100}, {600, 100}, {580, 100}}, Derecha, 0, 0);
+    PonerTablero({{620, 100}, {600, 100}, {580, 100}}, Derecha, 0, 0);
     srand(semilla);
     Avanzar();
     ASSERT_EQ(LongitudSerpiente, 0);
@@ -122,7 +122,7 @@ Celdas Candidatas(std::initializer_list<Celda> sin = {}) {
     return celdas;
 }
 
-Celdas Juntar(std::initializer_list<Celdas> partes) {
+Celdas Concatenar(std::initializer_list<Celdas> partes) {
     Celdas todas;
     for (const Celdas& p : partes)
         todas.insert(todas.end(), p.begin(), p.end());
@@ -162,32 +162,32 @@ const Celda Libre{300, 200};
 std::vector<Abarrotado> Abarrotados() {
     return {
         {"exactly_713_body_cells_cover_every_candidate",
-         Juntar({{{620, 460}}, Candidatas({{0, 0}})}),
+         Concatenar({{{620, 460}}, Candidatas({{0, 0}})}),
          {0, 0},
          true,
          {}},
         {"cell_1_alone_blocks_the_last_candidate",
-         Juntar({{{620, 460}, Libre}, Candidatas({Libre})}),
+         Concatenar({{{620, 460}, Libre}, Candidatas({Libre})}),
          {620, 440},
          true,
          {}},
         {"the_new_last_cell_alone_blocks_the_last_candidate",
-         Juntar({{{620, 460}}, Candidatas({Libre}), Columna(620, 440)}),
+         Concatenar({{{620, 460}}, Candidatas({Libre}), Columna(620, 440)}),
          Libre,
          true,
          {}},
         {"one_free_candidate_with_body_in_the_last_row_and_column",
-         Juntar({{{620, 460}}, Candidatas({Libre}), Fila(460, 600), Columna(620, 440)}),
+         Concatenar({{{620, 460}}, Candidatas({Libre}), Fila(460, 600), Columna(620, 440)}),
          {620, 440},
          false,
          Libre},
         {"the_only_free_candidate_lies_under_the_head",
-         Juntar({{Libre}, Candidatas({Libre}), Columna(620, 440)}),
+         Concatenar({{Libre}, Candidatas({Libre}), Columna(620, 440)}),
          {620, 460},
          false,
          Libre},
         {"stacked_cells_count_once",
-         Juntar({{{620, 460}}, Candidatas({Libre}), Celdas(40, {0, 0})}),
+         Concatenar({{{620, 460}}, Candidatas({Libre}), Celdas(40, {0, 0})}),
          {620, 440},
          false,
          Libre},
@@ -198,7 +198,7 @@ class ComidaAbarrotada : public Comida, public ::testing::WithParamInterface<Aba
 
 TEST_P(ComidaAbarrotada, StartsANewGameOrFindsTheOneFreeCell) {
     const Abarrotado& a = GetParam();
-    PonerPartida(a.celdas, Quieta, a.celdas[0].first, a.celdas[0].second);
+    PonerTablero(a.celdas, Quieta, a.celdas[0].first, a.celdas[0].second);
     Ultimo.x = static_cast<Sint16>(a.ultimo.first);
     Ultimo.y = static_cast<Sint16>(a.ultimo.second);
     Comer();
@@ -219,7 +219,7 @@ INSTANTIATE_TEST_SUITE_P(Tableros, ComidaAbarrotada, ::testing::ValuesIn(Abarrot
 TEST_F(Comida, TheNewAppleMayLandUnderTheHead) {
     const Celda cabeza = SiguienteCandidata();
     const Celda cuello{cabeza.first < 600 ? cabeza.first + 20 : cabeza.first - 20, cabeza.second};
-    PonerPartida({cabeza, cuello}, Quieta, cabeza.first, cabeza.second);
+    PonerTablero({cabeza, cuello}, Quieta, cabeza.first, cabeza.second);
     Ultimo.x = 620;
     Ultimo.y = 460;
     srand(Semilla);

@@ -1,6 +1,6 @@
 // estado_inicial_test.cpp -- the game state as it stands before the first game starts
 
-#include "juego.h"
+#include "modelo.h"
 
 #include <gtest/gtest.h>
 

@@ -11,7 +11,7 @@
 namespace {
 
 TEST(Iniciar, LeavesOneStillCellInTheMiddleWhateverCameBefore) {
-    PonerPartida({{600, 40}, {580, 40}, {560, 40}}, Izquierda, 100, 100);
+    PonerTablero({{600, 40}, {580, 40}, {560, 40}}, Izquierda, 100, 100);
     Ultimo.x = 560;
     Ultimo.y = 60;
     Control = 0;

@@ -1,4 +1,4 @@
-// pantalla_perdida.cpp -- preloaded into the game: at its first flip, Xlib reports the display lost
+// conexion_perdida.cpp -- preloaded into the game: at its first flip, Xlib reports the display lost
 
 #include <SDL.h>
 #include <X11/Xlib.h>

@@ -1,4 +1,4 @@
-// partida_test.cpp -- whole frames of play through SDL's event queue, and a long randomized game
+// fotogramas_test.cpp -- whole frames of play through SDL's event queue, and a long randomized game
 
 #include "jugador.h"
 #include "tablero.h"
@@ -14,7 +14,7 @@
 
 namespace {
 
-class Partida : public VentanaFicticia {
+class Fotogramas : public VentanaFicticia {
   protected:
     static void Fotograma(bool& fin) {
         SDL_Event evento;
@@ -24,8 +24,8 @@ class Partida : public VentanaFicticia {
     }
 };
 
-TEST_F(Partida, TwoPressesInOneFrameTurnALongSerpentIntoItself) {
-    PonerPartida({{300, 100}, {280, 100}, {260, 100}}, Derecha, 0, 0);
+TEST_F(Fotogramas, TwoPressesInOneFrameTurnALongSerpentIntoItself) {
+    PonerTablero({{300, 100}, {280, 100}, {260, 100}}, Derecha, 0, 0);
     ASSERT_TRUE(Empujar(Tecla(SDLK_UP)));
     ASSERT_TRUE(Empujar(Tecla(SDLK_LEFT)));
     bool fin = false;
@@ -35,8 +35,8 @@ TEST_F(Partida, TwoPressesInOneFrameTurnALongSerpentIntoItself) {
     EXPECT_EQ(Serpiente[0].y, 240);
 }
 
-TEST_F(Partida, TheFrameThatEndsTheGameStillUsesItsArrows) {
-    PonerPartida({{300, 100}}, Derecha, 0, 0);
+TEST_F(Fotogramas, TheFrameThatEndsTheGameStillUsesItsArrows) {
+    PonerTablero({{300, 100}}, Derecha, 0, 0);
     ASSERT_TRUE(Empujar(Tecla(SDLK_ESCAPE)));
     ASSERT_TRUE(Empujar(Tecla(SDLK_UP)));
     bool fin = false;
@@ -47,7 +47,7 @@ TEST_F(Partida, TheFrameThatEndsTheGameStillUsesItsArrows) {
 
 // At program start Ultimo is 0, 0 and nothing has moved: an apple placed under the start cell
 // is eaten in the first frame and the new cell appears in the corner.
-TEST_F(Partida, AnAppleUnderTheStartCellIsEatenInTheFirstFrame) {
+TEST_F(Fotogramas, AnAppleUnderTheStartCellIsEatenInTheFirstFrame) {
     const unsigned semilla = SemillaConManzanaEnElCentro();
     Ultimo = SDL_Rect{};
     srand(semilla);
@@ -94,7 +94,7 @@ std::string Incumplido() {
 }
 
 // Replay a failure with VORMA_SEMILLA set to the seed it printed.
-TEST_F(Partida, AMillionRandomFramesKeepTheGameWhole) {
+TEST_F(Fotogramas, AMillionRandomFramesKeepTheGameWhole) {
     const char* dada = getenv("VORMA_SEMILLA");
     const unsigned semilla =
         dada ? static_cast<unsigned>(strtoul(dada, nullptr, 10))

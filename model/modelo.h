@@ -1,4 +1,4 @@
-// juego.h -- the game's state and rules: cells, the eight globals and the phases that change them
+// modelo.h -- the game's state and rules: cells, the eight globals and the phases that change them
 
 #ifndef VORMA_JUEGO_H
 #define VORMA_JUEGO_H
@@ -26,13 +26,13 @@ enum { Quieta = 0, Arriba = 1, Derecha = 2, Abajo = 3, Izquierda = 4 };
 constexpr int ResolucionX = 640;
 constexpr int ResolucionY = 480;
 
-extern int LongitudSerpiente; // index of the last cell, not the cell count
-extern int Direccion;         // one of the heading codes above
-extern int Control;           // set while a newly placed apple lies on the body
-extern SDL_Rect Ultimo;       // where the last cell stood before the latest body shift
-extern int Puntos;             // the score: 10 for each apple eaten since the game began
-extern char Titulo[255];      // the caption, "Vorma -- Puntos: %d" filled with Puntos
-extern Cuadro Manzana;        // the apple, one cell
+extern int LongitudSerpiente;         // index of the last cell, not the cell count
+extern int Direccion;                 // one of the heading codes above
+extern int Control;                   // set while a newly placed apple lies on the body
+extern SDL_Rect Ultimo;               // where the last cell stood before the latest body shift
+extern int Puntos;                    // the score: 10 for each apple eaten since the game began
+extern char Titulo[255];              // the caption, "Vorma -- Puntos: %d" filled with Puntos
+extern Cuadro Manzana;                // the apple, one cell
 extern std::vector<Cuadro> Serpiente; // head first, LongitudSerpiente + 1 cells
 
 // Rewrites Titulo from Puntos; called wherever the score changes (Iniciar, Comer).
