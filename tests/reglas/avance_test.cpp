@@ -7,7 +7,9 @@
 
 namespace {
 
+// Each rule its own suite, so that a filter by its name runs its cases alone.
 using Avance = Tablero;
+using Cuerpo = Tablero;
 
 struct Borde {
     const char* nombre;
@@ -33,9 +35,9 @@ void PrintTo(const Borde& b, std::ostream* os) {
     *os << b.nombre;
 }
 
-class AvanceBorde : public Avance, public ::testing::WithParamInterface<Borde> {};
+class Muro : public Tablero, public ::testing::WithParamInterface<Borde> {};
 
-TEST_P(AvanceBorde, MovesOneCellOrStartsANewGame) {
+TEST_P(Muro, MovesOneCellOrStartsANewGame) {
     const Borde& b = GetParam();
     PonerTablero({{b.x, b.y}}, b.direccion);
     Avanzar();
@@ -53,7 +55,7 @@ TEST_P(AvanceBorde, MovesOneCellOrStartsANewGame) {
     EXPECT_EQ(Ultimo.h, 0);
 }
 
-INSTANTIATE_TEST_SUITE_P(Bordes, AvanceBorde, ::testing::ValuesIn(bordes), NombreDelCaso());
+INSTANTIATE_TEST_SUITE_P(Bordes, Muro, ::testing::ValuesIn(bordes), NombreDelCaso());
 
 TEST_F(Avance, ShiftsTheBodyTowardsTheTailAndRemembersTheOldTail) {
     PonerTablero({{300, 100}, {280, 100}, {260, 100}, {260, 120}}, Arriba);
@@ -78,7 +80,7 @@ struct Caso {
 
 // Without a heading nothing moves and Ultimo is not written, but the body test still runs: a
 // serpent that grew while standing still can have a cell under its head, its neck included.
-TEST_F(Avance, StandingStillTestsTheBodyFromTheNeckOn) {
+TEST_F(Cuerpo, StandingStillTestsTheBodyFromTheNeckOn) {
     const Caso casos[] = {
         {"body beside the head", {{300, 100}, {280, 100}}, Quieta, true, {{300, 100}, {280, 100}}},
         {"neck under the head", {{320, 240}, {320, 240}}, Quieta, false, {{320, 240}}},
@@ -100,7 +102,7 @@ TEST_F(Avance, StandingStillTestsTheBodyFromTheNeckOn) {
 
 // Heading right, two presses in one frame (up, then left) turn the head straight back: into
 // the cell that only a third cell still covers after the shift.
-TEST_F(Avance, TurningStraightBackKillsOnlyASerpentOfThreeOrMore) {
+TEST_F(Cuerpo, TurningStraightBackKillsOnlyASerpentOfThreeOrMore) {
     const Caso casos[] = {
         {"one cell", {{300, 100}}, Izquierda, true, {{280, 100}}},
         {"two cells", {{300, 100}, {280, 100}}, Izquierda, true, {{280, 100}, {300, 100}}},
@@ -123,7 +125,7 @@ TEST_F(Avance, TurningStraightBackKillsOnlyASerpentOfThreeOrMore) {
 
 // Right, up, left, down around a 2 x 2 block: the head re-enters the cell it held four moves
 // before, which only a fifth cell still covers.
-TEST_F(Avance, CirclingABlockKillsFromFiveCellsOn) {
+TEST_F(Cuerpo, CirclingABlockKillsFromFiveCellsOn) {
     const int rumbo[] = {Derecha, Arriba, Izquierda, Abajo};
     {
         SCOPED_TRACE("four cells");
@@ -152,7 +154,7 @@ TEST_F(Avance, CirclingABlockKillsFromFiveCellsOn) {
 
 // Two cells share the head's new place: the first hit restarts the game and the loop ends,
 // so only one new game is drawn.
-TEST_F(Avance, ADeathOnTheBodyStartsOneNewGame) {
+TEST_F(Cuerpo, ADeathOnTheBodyStartsOneNewGame) {
     PonerTablero({{300, 100}, {300, 120}, {320, 120}, {320, 100}, {320, 100}, {340, 100}}, Derecha);
     Avanzar();
     ExpectNuevaPartida();

@@ -10,7 +10,9 @@
 
 namespace {
 
+// Each rule its own suite: eating, and the new apple's place off the body.
 using Comida = Tablero;
+using NuevaManzana = Tablero;
 
 TEST_F(Comida, AnAppleOnANeighbouringCellIsNotEaten) {
     for (auto [mx, my] : Celdas{{340, 240}, {300, 240}, {320, 220}, {320, 260}, {340, 260}}) {
@@ -56,7 +58,7 @@ TEST_F(Comida, EachAppleAddsACellAndTenPoints) {
 }
 
 // Columns 0 to 29 of the candidate region are body: most draws fall on it and are drawn again.
-TEST_F(Comida, DrawsAgainUntilTheAppleIsOffTheBody) {
+TEST_F(NuevaManzana, DrawsAgainUntilTheAppleIsOffTheBody) {
     Celdas celdas{{620, 0}};
     std::set<std::pair<int, int>> cuerpo;
     for (int x = 0; x <= 580; x += 20)
@@ -194,9 +196,9 @@ std::vector<Abarrotado> Abarrotados() {
     };
 }
 
-class ComidaAbarrotada : public Comida, public ::testing::WithParamInterface<Abarrotado> {};
+class ManzanaSinSitio : public Tablero, public ::testing::WithParamInterface<Abarrotado> {};
 
-TEST_P(ComidaAbarrotada, StartsANewGameOrFindsTheOneFreeCell) {
+TEST_P(ManzanaSinSitio, StartsANewGameOrFindsTheOneFreeCell) {
     const Abarrotado& a = GetParam();
     PonerTablero(a.celdas, Quieta, a.celdas[0].first, a.celdas[0].second);
     Ultimo.x = static_cast<Sint16>(a.ultimo.first);
@@ -212,11 +214,11 @@ TEST_P(ComidaAbarrotada, StartsANewGameOrFindsTheOneFreeCell) {
     ExpectManzanaFueraDelCuerpo();
 }
 
-INSTANTIATE_TEST_SUITE_P(Tableros, ComidaAbarrotada, ::testing::ValuesIn(Abarrotados()),
+INSTANTIATE_TEST_SUITE_P(Tableros, ManzanaSinSitio, ::testing::ValuesIn(Abarrotados()),
                          NombreDelCaso());
 
 // Only the cells behind the head keep the apple away: a first draw under the head stands.
-TEST_F(Comida, TheNewAppleMayLandUnderTheHead) {
+TEST_F(NuevaManzana, TheNewAppleMayLandUnderTheHead) {
     const Celda cabeza = SiguienteCandidata();
     const Celda cuello{cabeza.first < 600 ? cabeza.first + 20 : cabeza.first - 20, cabeza.second};
     PonerTablero({cabeza, cuello}, Quieta, cabeza.first, cabeza.second);
