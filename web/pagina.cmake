@@ -11,6 +11,7 @@ endforeach()
 
 # The worker is written after the game is linked, from the files as they came out.
 add_custom_command(OUTPUT ${CMAKE_CURRENT_BINARY_DIR}/trabajador.js
+  BYPRODUCTS ${CMAKE_CURRENT_BINARY_DIR}/pagina.lista
   COMMAND ${CMAKE_COMMAND} -DCARPETA=${CMAKE_CURRENT_BINARY_DIR}
     -DPLANTILLA=${CMAKE_CURRENT_SOURCE_DIR}/web/trabajador.js
     -P ${CMAKE_CURRENT_SOURCE_DIR}/web/trabajador.cmake

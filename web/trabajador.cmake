@@ -1,4 +1,5 @@
-# trabajador.cmake -- writes the page's worker into a built folder, named by what its files hold
+# trabajador.cmake -- writes the page's worker into a built folder, named by what its files hold,
+# and the list of the files a static host serves, pagina.lista
 # Usage: cmake -DCARPETA=build-web -DPLANTILLA=web/trabajador.js -P web/trabajador.cmake
 
 # Every file the page is made of: the worker keeps these and nothing else.
@@ -19,3 +20,8 @@ endforeach()
 string(SHA256 VORMA_OBRA "${sumas}")
 string(SUBSTRING ${VORMA_OBRA} 0 16 VORMA_OBRA)
 configure_file(${PLANTILLA} ${CARPETA}/trabajador.js @ONLY)
+# What a static host serves, one file a line: the page's files and the worker (scripts/release
+# puts them in the page's archive).
+list(APPEND guardados trabajador.js)
+list(JOIN guardados "\n" lista)
+file(WRITE ${CARPETA}/pagina.lista "${lista}\n")

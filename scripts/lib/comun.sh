@@ -23,6 +23,18 @@ version_vorma() {
     sed -n 's/^project(vorma VERSION \([0-9.]*\).*/\1/p' CMakeLists.txt
 }
 
+# The last commit's time, which dates every build: in a source tarball, where there is no git,
+# as git archive wrote it into packaging/fecha; in a checkout, from git; in a copy with
+# neither, CMakeLists.txt's own time.
+fecha_vorma() {
+    local fecha
+    fecha=$(sed -n '/^[0-9][0-9]*$/p' packaging/fecha)
+    if [ -z "$fecha" ]; then
+        fecha=$(git log -1 --format=%ct 2>/dev/null) || fecha=$(stat -c %Y CMakeLists.txt)
+    fi
+    echo "$fecha"
+}
+
 # CMake's progress goes to DIR/configure.log, shown whole only when configuring fails; its
 # notes on what is left out, its warnings and its errors still reach the terminal. A script
 # that cross-builds sets configurador first (emcmake cmake for the browser).

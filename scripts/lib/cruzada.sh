@@ -15,10 +15,17 @@ cruzada_incluir+=,libdecor-0-plugin-1-cairo
 # shellcheck disable=SC2034 # read by the scripts that source this one
 cruzada_arquitecturas="arm64 armhf s390x"
 
-cruzada_compilar() {
-    local arquitectura=$1 carpeta=$PWD/build-cross/$1 paso=$SECONDS lista=$cruzada_incluir
+# cruzada_raiz ARCH: the root of ARCH in build-cross/ARCH/, which its game and its package are
+# built against.
+cruzada_raiz() {
+    local lista=$cruzada_incluir
     [ "$1" != s390x ] || lista+=,xvfb
-    bash scripts/lib/raiz "$arquitectura" "$lista" "$carpeta"
+    bash scripts/lib/raiz "$1" "$lista" "$PWD/build-cross/$1"
+}
+
+cruzada_compilar() {
+    local arquitectura=$1 carpeta=$PWD/build-cross/$1 paso=$SECONDS
+    cruzada_raiz "$arquitectura"
     echo "$arquitectura: root ready in $((SECONDS - paso)) s"
     paso=$SECONDS
     configurar "$carpeta/build" -DCMAKE_TOOLCHAIN_FILE="$PWD/cmake/cruzado.cmake" \
