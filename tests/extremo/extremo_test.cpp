@@ -8,6 +8,7 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <cstdlib>
 
 namespace {
 
@@ -116,6 +117,18 @@ bool EsNuevaPartida(const Vista& v, const std::string& titulo, std::pair<int, in
     return titulo == esperada.titulo && v.Donde('b') == esperada.celdas;
 }
 
+// vorma_partida_grabada plays a case again at an hour whose draw puts the new game's apple under
+// its head, and names the points that game shows in the wall's frame (VORMA_TRAS_EL_MURO): a
+// new game first seen with any other caption there did not play the draw the hour forces.
+void ExpectSorteoForzado(const std::string& enElMuro, const Vista& v) {
+    if (const char* puntos = getenv("VORMA_TRAS_EL_MURO")) {
+        EXPECT_EQ(enElMuro, std::string("Vorma -- Puntos: ") + puntos)
+            << "the fixed clock's draw should have put the new game's apple under its head, "
+               "eaten in the wall's frame; the first look at the new game shows:"
+            << v.Texto();
+    }
+}
+
 // Where the last of a serpent's `largo` cells stands in its frame before the wall, when it runs
 // straight on from `cabeza` by `paso` each frame: `largo` - 1 cells back from the last cell
 // on the board.
@@ -139,6 +152,7 @@ TEST_P(Extremo, MovesOneCellPerFrameAtThePaceAndDiesAtTheWall) {
     auto previa = Reloj::now();
     int mayor = ColumnaInicial, largo = 1;
     bool izquierda = false;
+    std::string enElMuro; // the caption as the new game is first seen
     // Where the pace is not timed, the window may show two frames at once, as Wine's has on two
     // busy cores: there the head need only move on right along its row.
     const bool cadaFotograma = lugar->SinRitmo().empty();
@@ -154,9 +168,11 @@ TEST_P(Extremo, MovesOneCellPerFrameAtThePaceAndDiesAtTheWall) {
         anterior = v;
         if (nueva == cabeza)
             continue;
-        if (cabeza.first > ColumnaInicial &&
-            EsNuevaPartida(v, juego->Titulo(), ColaAnteElMuro(cabeza, {1, 0}, largo)))
-            break;
+        if (cabeza.first > ColumnaInicial) {
+            enElMuro = juego->Titulo();
+            if (EsNuevaPartida(v, enElMuro, ColaAnteElMuro(cabeza, {1, 0}, largo)))
+                break;
+        }
         if (cadaFotograma) {
             ASSERT_EQ(nueva, std::make_pair(cabeza.first + 1, FilaInicial))
                 << "the head should move one cell right per frame, from column " << cabeza.first
@@ -197,6 +213,7 @@ TEST_P(Extremo, MovesOneCellPerFrameAtThePaceAndDiesAtTheWall) {
     EXPECT_EQ(juego->Mirar().Donde('b'), esperada.celdas)
         << "after the wall, a new game in the middle, standing still:" << juego->Mirar().Texto();
     EXPECT_EQ(juego->Mirar().filas, nueva.filas);
+    ExpectSorteoForzado(enElMuro, nueva);
 }
 
 // Start, steer to the apple, eat, run on into a wall, then Escape: also the run that a
@@ -234,9 +251,11 @@ TEST_P(Extremo, AWholeGameEatsRunsIntoTheWallAndEndsCleanly) {
         std::swap(cabeza, cuello);
     const std::pair<int, int> paso{cabeza.first - cuello.first, cabeza.second - cuello.second};
     int largo = 2;
+    std::string enElMuro; // the caption as the new game is first seen
     const Vista nueva = juego->MirarHasta(
         [&](const Vista& w) {
-            if (EsNuevaPartida(w, juego->Titulo(), ColaAnteElMuro(cabeza, paso, largo)))
+            enElMuro = juego->Titulo();
+            if (EsNuevaPartida(w, enElMuro, ColaAnteElMuro(cabeza, paso, largo)))
                 return true;
             largo = w.Contar('b'); // the old game still, and it may eat again
             return false;
@@ -248,6 +267,7 @@ TEST_P(Extremo, AWholeGameEatsRunsIntoTheWallAndEndsCleanly) {
     ASSERT_EQ(nueva.Donde('b'), esperada.celdas)
         << "the wall should have started a new game (caption \"" << titulo
         << "\"):" << nueva.Texto();
+    ExpectSorteoForzado(enElMuro, nueva);
     juego->Pulsar(XK_Escape);
     ExpectFinLimpio();
 }
