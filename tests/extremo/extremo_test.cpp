@@ -30,6 +30,19 @@ class Extremo : public EnCadaLugar<Entorno> {
         lugar = partida.lugar.get();
     }
 
+    // Waits until the game has shown n frames more than it had: a look taken then comes after
+    // n - 1 whole frames, however slow the machine, and one that finds nothing changed shows
+    // the board standing still.
+    void EsperarFotogramas(int n) {
+        const int desde = juego->Fotogramas();
+        ASSERT_GE(desde, 0) << "the game's frames cannot be counted here";
+        const int plazo = SinCronometro().empty() ? 10000 : 60000;
+        ASSERT_TRUE(EsperarHasta([&] { return juego->Fotogramas() >= desde + n; }, plazo,
+                                 PausaEntreMiradas(5)))
+            << "the game showed " << juego->Fotogramas() - desde << " frames in " << plazo / 1000
+            << " s";
+    }
+
     // The generous wait is for a game run under valgrind.
     void ExpectFinLimpio() {
         EXPECT_EQ(juego->Hijo().Esperar(60000), 0) << "the game should end with status 0";
@@ -63,7 +76,7 @@ TEST_P(Extremo, OpensTheBoardWithOneStillCellInTheMiddleAndOneApple) {
         EXPECT_LE(manzanas[0].second, Filas - 2) << "the apple never lands in the last row";
         EXPECT_EQ(inicio.Contar('n'), Columnas * Filas - 2)
             << "nothing else lit:" << inicio.Texto();
-        std::this_thread::sleep_for(std::chrono::milliseconds(600));
+        ASSERT_NO_FATAL_FAILURE(EsperarFotogramas(8));
         EXPECT_EQ(juego->Mirar().filas, inicio.filas) << "something moved before any key";
     }
 }
@@ -206,7 +219,7 @@ TEST_P(Extremo, MovesOneCellPerFrameAtThePaceAndDiesAtTheWall) {
 
     // The new game stands still until an arrow.
     const Vista nueva = juego->Mirar();
-    std::this_thread::sleep_for(std::chrono::milliseconds(500));
+    ASSERT_NO_FATAL_FAILURE(EsperarFotogramas(7));
     const std::string titulo = juego->Titulo();
     const NuevaPartida esperada = TrasElMuro(titulo, ColaAnteElMuro(cabeza, {1, 0}, largo));
     EXPECT_EQ(titulo, esperada.titulo);

@@ -38,6 +38,9 @@ class Juego {
     std::string Titulo() {
         return lugar.Titulo(*hijo);
     }
+    int Fotogramas() {
+        return lugar.Fotogramas(*hijo);
+    }
     Vista Mirar(int desde = 0, int filas = Filas) {
         return lugar.Mirar(desde, filas);
     }
