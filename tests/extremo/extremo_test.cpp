@@ -8,6 +8,7 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <cstdlib>
 
 namespace {
 
@@ -27,6 +28,19 @@ class Extremo : public EnCadaLugar<Entorno> {
         ASSERT_TRUE(fallo.empty()) << fallo;
         juego = partida.juego.get();
         lugar = partida.lugar.get();
+    }
+
+    // Waits until the game has shown n frames more than it had: a look taken then comes after
+    // n - 1 whole frames, however slow the machine, and one that finds nothing changed shows
+    // the board standing still.
+    void EsperarFotogramas(int n) {
+        const int desde = juego->Fotogramas();
+        ASSERT_GE(desde, 0) << "the game's frames cannot be counted here";
+        const int plazo = SinCronometro().empty() ? 10000 : 60000;
+        ASSERT_TRUE(EsperarHasta([&] { return juego->Fotogramas() >= desde + n; }, plazo,
+                                 PausaEntreMiradas(5)))
+            << "the game showed " << juego->Fotogramas() - desde << " frames in " << plazo / 1000
+            << " s";
     }
 
     // The generous wait is for a game run under valgrind.
@@ -62,7 +76,7 @@ TEST_P(Extremo, OpensTheBoardWithOneStillCellInTheMiddleAndOneApple) {
         EXPECT_LE(manzanas[0].second, Filas - 2) << "the apple never lands in the last row";
         EXPECT_EQ(inicio.Contar('n'), Columnas * Filas - 2)
             << "nothing else lit:" << inicio.Texto();
-        std::this_thread::sleep_for(std::chrono::milliseconds(600));
+        ASSERT_NO_FATAL_FAILURE(EsperarFotogramas(8));
         EXPECT_EQ(juego->Mirar().filas, inicio.filas) << "something moved before any key";
     }
 }
@@ -116,6 +130,18 @@ bool EsNuevaPartida(const Vista& v, const std::string& titulo, std::pair<int, in
     return titulo == esperada.titulo && v.Donde('b') == esperada.celdas;
 }
 
+// vorma_partida_grabada plays a case again at an hour whose draw puts the new game's apple under
+// its head, and names the points that game shows in the wall's frame (VORMA_TRAS_EL_MURO): a
+// new game first seen with any other caption there did not play the draw the hour forces.
+void ExpectSorteoForzado(const std::string& enElMuro, const Vista& v) {
+    if (const char* puntos = getenv("VORMA_TRAS_EL_MURO")) {
+        EXPECT_EQ(enElMuro, std::string("Vorma -- Puntos: ") + puntos)
+            << "the fixed clock's draw should have put the new game's apple under its head, "
+               "eaten in the wall's frame; the first look at the new game shows:"
+            << v.Texto();
+    }
+}
+
 // Where the last of a serpent's `largo` cells stands in its frame before the wall, when it runs
 // straight on from `cabeza` by `paso` each frame: `largo` - 1 cells back from the last cell
 // on the board.
@@ -139,6 +165,7 @@ TEST_P(Extremo, MovesOneCellPerFrameAtThePaceAndDiesAtTheWall) {
     auto previa = Reloj::now();
     int mayor = ColumnaInicial, largo = 1;
     bool izquierda = false;
+    std::string enElMuro; // the caption as the new game is first seen
     // Where the pace is not timed, the window may show two frames at once, as Wine's has on two
     // busy cores: there the head need only move on right along its row.
     const bool cadaFotograma = lugar->SinRitmo().empty();
@@ -154,9 +181,11 @@ TEST_P(Extremo, MovesOneCellPerFrameAtThePaceAndDiesAtTheWall) {
         anterior = v;
         if (nueva == cabeza)
             continue;
-        if (cabeza.first > ColumnaInicial &&
-            EsNuevaPartida(v, juego->Titulo(), ColaAnteElMuro(cabeza, {1, 0}, largo)))
-            break;
+        if (cabeza.first > ColumnaInicial) {
+            enElMuro = juego->Titulo();
+            if (EsNuevaPartida(v, enElMuro, ColaAnteElMuro(cabeza, {1, 0}, largo)))
+                break;
+        }
         if (cadaFotograma) {
             ASSERT_EQ(nueva, std::make_pair(cabeza.first + 1, FilaInicial))
                 << "the head should move one cell right per frame, from column " << cabeza.first
@@ -190,13 +219,14 @@ TEST_P(Extremo, MovesOneCellPerFrameAtThePaceAndDiesAtTheWall) {
 
     // The new game stands still until an arrow.
     const Vista nueva = juego->Mirar();
-    std::this_thread::sleep_for(std::chrono::milliseconds(500));
+    ASSERT_NO_FATAL_FAILURE(EsperarFotogramas(7));
     const std::string titulo = juego->Titulo();
     const NuevaPartida esperada = TrasElMuro(titulo, ColaAnteElMuro(cabeza, {1, 0}, largo));
     EXPECT_EQ(titulo, esperada.titulo);
     EXPECT_EQ(juego->Mirar().Donde('b'), esperada.celdas)
         << "after the wall, a new game in the middle, standing still:" << juego->Mirar().Texto();
     EXPECT_EQ(juego->Mirar().filas, nueva.filas);
+    ExpectSorteoForzado(enElMuro, nueva);
 }
 
 // Start, steer to the apple, eat, run on into a wall, then Escape: also the run that a
@@ -234,9 +264,11 @@ TEST_P(Extremo, AWholeGameEatsRunsIntoTheWallAndEndsCleanly) {
         std::swap(cabeza, cuello);
     const std::pair<int, int> paso{cabeza.first - cuello.first, cabeza.second - cuello.second};
     int largo = 2;
+    std::string enElMuro; // the caption as the new game is first seen
     const Vista nueva = juego->MirarHasta(
         [&](const Vista& w) {
-            if (EsNuevaPartida(w, juego->Titulo(), ColaAnteElMuro(cabeza, paso, largo)))
+            enElMuro = juego->Titulo();
+            if (EsNuevaPartida(w, enElMuro, ColaAnteElMuro(cabeza, paso, largo)))
                 return true;
             largo = w.Contar('b'); // the old game still, and it may eat again
             return false;
@@ -248,6 +280,7 @@ TEST_P(Extremo, AWholeGameEatsRunsIntoTheWallAndEndsCleanly) {
     ASSERT_EQ(nueva.Donde('b'), esperada.celdas)
         << "the wall should have started a new game (caption \"" << titulo
         << "\"):" << nueva.Texto();
+    ExpectSorteoForzado(enElMuro, nueva);
     juego->Pulsar(XK_Escape);
     ExpectFinLimpio();
 }

@@ -4,10 +4,9 @@
 #include "juego_real.h"
 
 #include <algorithm>
-#include <chrono>
 #include <cstdlib>
+#include <ctime>
 #include <sstream>
-#include <thread>
 
 Juego::Juego(Lugar& lugar_, const Implementacion& sdl, const std::vector<std::string>& argumentos,
              const std::string& binario)
@@ -67,15 +66,17 @@ std::string Empezar(const Entorno& entorno, Partida& partida,
 std::string EmpezarEnCero(const Entorno& entorno, Partida& partida, Vista& inicio,
                           const std::vector<std::string>& argumentos) {
     for (int intento = 0; intento < 3; intento++) {
-        if (intento > 0)
-            std::this_thread::sleep_for(std::chrono::milliseconds(1100));
         if (std::string fallo = Empezar(entorno, partida, argumentos); !fallo.empty())
             return fallo;
+        // The game read its second before its window was found: the next game is started
+        // once the clock has left this second.
+        const time_t visto = time(nullptr);
         // An emulated game on two cores has taken over three seconds for its first frame.
         inicio =
             partida.juego->MirarHasta([](const Vista& v) { return v.Contar('v') == 1; }, 15000);
         if (partida.juego->Titulo() == "Vorma -- Puntos: 0")
             return "";
+        EsperarHasta([&] { return time(nullptr) > visto; }, 2000);
     }
     return "three games in a row began with the apple under the head";
 }

@@ -38,6 +38,9 @@ class Juego {
     std::string Titulo() {
         return lugar.Titulo(*hijo);
     }
+    int Fotogramas() {
+        return lugar.Fotogramas(*hijo);
+    }
     Vista Mirar(int desde = 0, int filas = Filas) {
         return lugar.Mirar(desde, filas);
     }
@@ -106,8 +109,8 @@ std::string Empezar(const Entorno& entorno, Partida& partida,
 
 // Empezar, then the first board with its apple, in inicio, and the score at 0. The apple lands
 // under the head at start once in 713 games and is eaten at once; such a game is started again
-// a second later, with a new seed: the seed is the second the game starts in, which nothing
-// here can see. Empty once such a board is seen, else what went wrong.
+// in a later second, with a new seed: the seed is the second the game starts in. Empty once such a
+// board is seen, else what went wrong.
 std::string EmpezarEnCero(const Entorno& entorno, Partida& partida, Vista& inicio,
                           const std::vector<std::string>& argumentos = {});
 

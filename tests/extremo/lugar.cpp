@@ -8,6 +8,7 @@
 #include "binario.h"
 #include "espera.h"
 
+#include <X11/Xatom.h>
 #include <X11/Xutil.h>
 #include <X11/extensions/XTest.h>
 
@@ -76,6 +77,20 @@ std::vector<std::string> Lugar::Programa(const std::string& binario) const {
 
 std::string Lugar::Titulo(Proceso&) {
     return ventana ? NombreDe(DeLaVentana(), ventana) : "";
+}
+
+// Each caption the game sets rewrites its window's WM_NAME, and the X server tells every
+// rewrite to the connections that asked (Enfocar asks). The round trip first: every rewrite
+// made before now is counted now.
+int Lugar::Fotogramas(Proceso&) {
+    Display* d = DeLaVentana();
+    if (!ventana)
+        return -1;
+    XSync(d, False);
+    XEvent e;
+    while (XCheckWindowEvent(d, ventana, PropertyChangeMask, &e))
+        fotogramas += e.xproperty.atom == XA_WM_NAME;
+    return fotogramas;
 }
 
 // A press and its release, queued for the X server.
@@ -165,6 +180,7 @@ bool Lugar::Cortar() {
 void Lugar::Soltar() {
     ventana = fuente = 0;
     ox = oy = 0;
+    fotogramas = 0;
 }
 
 const Entorno& EntornoLlamado(const std::string& nombre) {

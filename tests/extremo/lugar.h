@@ -49,6 +49,10 @@ class Lugar {
     // Gives the found window the keyboard.
     virtual void Enfocar(Proceso& hijo) = 0;
     virtual std::string Titulo(Proceso& hijo);
+    // Frames the game has shown since its window was found, counted by the caption it sets
+    // before every flip, changed or not: where the board stands still they tell that frames
+    // went by. -1 where they cannot be counted.
+    virtual int Fotogramas(Proceso& hijo);
     // Sends the key through XTEST, as a keyboard would.
     virtual void Pulsar(unsigned long keysym, Proceso& hijo);
     // Two keys pressed and let go one after the other in one go, as quick fingers would: the
@@ -116,6 +120,7 @@ class Lugar {
     }
     Window ventana = 0;
     Window fuente = 0;  // the window the board is read from
+    int fotogramas = 0; // the game's window's captions seen so far
     int ox = 0, oy = 0; // where the board lies in it
 };
 

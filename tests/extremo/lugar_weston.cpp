@@ -64,7 +64,7 @@ class LugarWeston : public Lugar {
 
     void Enfocar(Proceso& hijo) override {
         if (xwayland) {
-            XSelectInput(xwayland, ventana, KeyPressMask | FocusChangeMask);
+            XSelectInput(xwayland, ventana, KeyPressMask | FocusChangeMask | PropertyChangeMask);
             // The focus may have come before it was asked to be told.
             Window foco;
             int como;
@@ -96,6 +96,14 @@ class LugarWeston : public Lugar {
                 return;
         }
         perdidas++;
+    }
+
+    // A Wayland client's frames are its board's commits in the protocol log.
+    int Fotogramas(Proceso& hijo) override {
+        if (!nativo)
+            return Lugar::Fotogramas(hijo);
+        LeerProtocolo(hijo);
+        return fotogramas;
     }
 
     std::string Perdidas() const override {
@@ -163,6 +171,7 @@ class LugarWeston : public Lugar {
         leido = 0;
         pendiente.clear();
         titulo.clear();
+        tablero.clear();
         recibidas = 0;
         enfocado = false;
     }
@@ -191,6 +200,7 @@ class LugarWeston : public Lugar {
     size_t leido = 0;      // bytes of the protocol log read so far
     std::string pendiente; // the part of its last line not yet ended
     std::string titulo;
+    std::string tablero;   // the request that commits the board's surface, once seen
     int recibidas = 0;     // key presses the game has been seen to get
     int perdidas = 0;      // presses it never got, however often they were sent
     bool enfocado = false; // whether the game has the keyboard, as its side last told
@@ -286,7 +296,8 @@ bool LugarWeston::BuscarTablero() {
 }
 
 // A Wayland client's protocol log, read on from where the last look stopped; each message is
-// one line. It gives the last title the game gave the compositor, how many key presses the
+// one line. It gives the last title the game gave the compositor, the frames it has committed
+// (SDL 2 gives the compositor a title only when it changes), how many key presses the
 // compositor has handed the game, and whether the game last had the keyboard.
 void LugarWeston::LeerProtocolo(Proceso& hijo) {
     const std::string nuevo = hijo.Errores(static_cast<std::streamoff>(leido));
@@ -297,6 +308,10 @@ void LugarWeston::LeerProtocolo(Proceso& hijo) {
         return;
     std::istringstream lineas(pendiente.substr(0, hasta));
     const std::string marca = "set_title(\"";
+    // The board's surface is the one damaged whole, at the window's size; each frame commits
+    // it once, changed or not.
+    const std::string entero = ".damage_buffer(0, 0, " + std::to_string(ResolucionX) + ", " +
+                               std::to_string(ResolucionY) + ")";
     auto es = [](const std::string& l, const char* objeto, const char* mensaje) {
         return l.find(objeto) != std::string::npos && l.find(mensaje) != std::string::npos;
     };
@@ -305,6 +320,11 @@ void LugarWeston::LeerProtocolo(Proceso& hijo) {
         const size_t fin = l.rfind("\")");
         if (en != std::string::npos && fin != std::string::npos && fin >= en + marca.size())
             titulo = l.substr(en + marca.size(), fin - en - marca.size());
+        const size_t superficie = l.find(" -> wl_surface@");
+        if (tablero.empty() && superficie != std::string::npos &&
+            l.find(entero) != std::string::npos)
+            tablero = l.substr(superficie, l.find('.', superficie) - superficie) + ".commit()";
+        fotogramas += !tablero.empty() && l.find(tablero) != std::string::npos;
         // Events come in without the " -> " of the game's own requests.
         if (l.find(" -> ") != std::string::npos)
             continue;

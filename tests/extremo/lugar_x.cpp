@@ -35,6 +35,7 @@ void LugarX::Enfocar(Proceso&) {
     XGetWindowAttributes(pantalla, ventana, &a);
     XWarpPointer(pantalla, None, ventana, 0, 0, 0, 0, a.width / 2, a.height / 2);
     XSetInputFocus(pantalla, ventana, RevertToPointerRoot, CurrentTime);
+    XSelectInput(pantalla, ventana, PropertyChangeMask);
     XSync(pantalla, False);
 }
 

@@ -133,10 +133,14 @@ TEST_F(Windows, TheInstallerInstallsTheGameItsMenuEntryStartsItAndTheUninstaller
 
     Proceso desinstalar(EnWine({(carpeta / "Uninstall.exe").string(), "/S"}), entorno);
     EXPECT_EQ(desinstalar.Esperar(60000), 0);
-    EXPECT_TRUE(EsperarHasta([&] { return !fs::exists(carpeta) && !fs::exists(menu); }, 60000, 100))
-        << "the uninstaller left " << (fs::exists(carpeta) ? carpeta : menu);
+    // Its copy removes the uninstall entry, then the folder, then the menu entry, and last the
+    // menu's folder: once that is gone, all of them are.
+    const fs::path carpetaMenu = menu.parent_path();
+    EXPECT_TRUE(
+        EsperarHasta([&] { return !fs::exists(carpeta) && !fs::exists(carpetaMenu); }, 60000, 100))
+        << "the uninstaller left " << (fs::exists(carpeta) ? carpeta : carpetaMenu);
     EXPECT_EQ(Entrada(), "") << "the uninstall entry is still there";
-    EXPECT_FALSE(fs::exists(menu.parent_path())) << "the Start-menu folder is still there";
+    EXPECT_FALSE(fs::exists(menu)) << "the Start-menu entry is still there";
 }
 
 } // namespace

@@ -69,27 +69,30 @@ bool HayGestor(Display* d) {
 
 bool GestorAtiende(Display* d) {
     const Window raiz = DefaultRootWindow(d);
-    for (int intento = 0; intento < 20; intento++) {
-        const Window prueba = XCreateSimpleWindow(d, raiz, 0, 0, 10, 10, 0, 0, 0);
-        XMapWindow(d, prueba);
+    std::vector<Window> pruebas;
+    auto enmarcada = [&](Window w) {
+        Window r, padre, *hijos = nullptr;
+        unsigned n = 0;
+        if (!XQueryTree(d, w, &r, &padre, &hijos, &n))
+            return false;
+        if (hijos)
+            XFree(hijos);
+        return padre != raiz;
+    };
+    // Each window stays mapped until the end, so that a slow manager that frames one late is
+    // still seen to frame it.
+    bool atiende = false;
+    for (int intento = 0; intento < 20 && !atiende; intento++) {
+        pruebas.push_back(XCreateSimpleWindow(d, raiz, 0, 0, 10, 10, 0, 0, 0));
+        XMapWindow(d, pruebas.back());
         XSync(d, False);
-        const bool enmarcada = EsperarHasta(
-            [&] {
-                Window r, padre, *hijos = nullptr;
-                unsigned n = 0;
-                if (!XQueryTree(d, prueba, &r, &padre, &hijos, &n))
-                    return false;
-                if (hijos)
-                    XFree(hijos);
-                return padre != raiz;
-            },
-            500);
-        XDestroyWindow(d, prueba);
-        XSync(d, False);
-        if (enmarcada)
-            return true;
+        atiende = EsperarHasta(
+            [&] { return std::any_of(pruebas.begin(), pruebas.end(), enmarcada); }, 500);
     }
-    return false;
+    for (const Window w : pruebas)
+        XDestroyWindow(d, w);
+    XSync(d, False);
+    return atiende;
 }
 
 bool FondoPintado(Display* d, Window w) {

@@ -31,7 +31,8 @@ Window BuscarPorNombre(Display* d, Window w, const std::string& prefijo);
 bool HayGestor(Display* d);
 
 // A manager that has named itself may still be starting, and drops the windows mapped
-// meanwhile: it is ready once it frames a window of ours, tried afresh every half second.
+// meanwhile: it is ready once it frames a window of ours. A new one is mapped every half second
+// for ten seconds, and each is watched until then.
 bool GestorAtiende(Display* d);
 
 // Whether a compositor's output shows its desktop's background in its bottom left corner.
