@@ -1,7 +1,7 @@
 // azar.cpp -- the hours vorma_partida_grabada fixes the clock at: each hour's game played on the
 // game's own rules and the C library's own rand(), seeded with the hour as main.cpp seeds it
 
-#include "juego.h"
+#include "modelo.h"
 #include "piloto.h"
 
 #include <X11/keysym.h>

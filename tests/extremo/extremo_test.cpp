@@ -20,7 +20,7 @@ double Milisegundos(Reloj::duration d) {
 
 // A place of its own, with the game in it, for every game a case plays: a window manager or
 // compositor may still show the last one's window for a while.
-class Extremo : public EnCadaLugar<Entorno> {
+class Extremo : public EnCadaLugar<Escenario> {
   protected:
     // The game as a player first sees it, with its first board in inicio.
     void Abrir(const std::vector<std::string>& argumentos = {}) {
@@ -392,6 +392,6 @@ TEST_P(Extremo, AWaylandWindowHasATitleBarShowingTheCaption) {
         << "no title bar above the window (is libdecor-0-plugin-1-cairo installed?)";
 }
 
-INSTANTIATE_TEST_SUITE_P(Sdl, Extremo, ::testing::ValuesIn(Entornos), NombreDelCaso());
+INSTANTIATE_TEST_SUITE_P(Escenarios, Extremo, ::testing::ValuesIn(Escenarios), NombreDelCaso());
 
 } // namespace

@@ -33,7 +33,7 @@ enum class Corte { Xkill, Servidor, ServidorYTerm };
 
 struct Caso {
     const char* nombre;
-    Entorno entorno;
+    Escenario escenario;
     Corte corte;
     int senal; // what the server or compositor is killed with
     int estado;
@@ -44,13 +44,13 @@ void PrintTo(const Caso& c, std::ostream* os) {
 }
 
 std::string Falta(const Caso& c) {
-    return Falta(c.entorno);
+    return Falta(c.escenario);
 }
 
 // On X and Xwayland the lost connection ends the game with status 1, as Xlib's own handler
 // does; a native Wayland client is told of the compositor's end as a close request.
 std::vector<Caso> Casos() {
-    const auto En = EntornoLlamado;
+    const auto En = EscenarioLlamado;
     return {
         {"classic_xkill", En("classic"), Corte::Xkill, 0, 1},
         {"compat_xkill", En("compat"), Corte::Xkill, 0, 1},
@@ -76,7 +76,7 @@ class Fin : public EnCadaLugar<Caso> {};
 TEST_P(Fin, TheGameEndsSoonAfterItsDisplayGoesAway) {
     const Caso& caso = GetParam();
     Partida partida;
-    const std::string fallo = Empezar(caso.entorno, partida);
+    const std::string fallo = Empezar(caso.escenario, partida);
     ASSERT_TRUE(fallo.empty()) << fallo;
     Juego* juego = partida.juego.get();
     // The caption comes a little before the first frame's pixels; the generous wait is for a
@@ -120,10 +120,10 @@ TEST_P(Fin, TheGameEndsSoonAfterItsDisplayGoesAway) {
     if (!vivo) {
         EXPECT_EQ(estado, caso.estado)
             << "the game ended after " << segundos
-            << " s with the wrong status, its errors: " << Cola(juego->Hijo().Errores());
+            << " s with the wrong status, its errors: " << FinalDelTexto(juego->Hijo().Errores());
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(Sdl, Fin, ::testing::ValuesIn(Casos()), NombreDelCaso());
+INSTANTIATE_TEST_SUITE_P(Escenarios, Fin, ::testing::ValuesIn(Casos()), NombreDelCaso());
 
 } // namespace

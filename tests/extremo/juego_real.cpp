@@ -40,18 +40,18 @@ bool Juego::EsperarVentana(int milisegundos) {
     return true;
 }
 
-std::string Cola(const std::string& texto) {
+std::string FinalDelTexto(const std::string& texto) {
     return texto.size() > 2000 ? texto.substr(texto.size() - 2000) : texto;
 }
 
-std::string Empezar(const Entorno& entorno, Partida& partida,
+std::string Empezar(const Escenario& escenario, Partida& partida,
                     const std::vector<std::string>& argumentos) {
     for (int intento = 0;; intento++) {
         partida.juego.reset();
-        partida.lugar = entorno.tipo->crear();
+        partida.lugar = escenario.tipo->crear();
         if (!partida.lugar->Listo())
             return partida.lugar->Motivo();
-        partida.juego = std::make_unique<Juego>(*partida.lugar, entorno.sdl, argumentos);
+        partida.juego = std::make_unique<Juego>(*partida.lugar, escenario.sdl, argumentos);
         const bool otraVez = intento < partida.lugar->Reintentos();
         if (partida.juego->EsperarVentana(otraVez ? 20000 : 60000))
             return "";
@@ -60,13 +60,14 @@ std::string Empezar(const Entorno& entorno, Partida& partida,
     }
     Proceso& hijo = partida.juego->Hijo();
     return std::string("no window with the game's caption; the game ") +
-           (hijo.Vivo() ? "still runs" : "has ended") + ", its errors: " + Cola(hijo.Errores());
+           (hijo.Vivo() ? "still runs" : "has ended") +
+           ", its errors: " + FinalDelTexto(hijo.Errores());
 }
 
-std::string EmpezarEnCero(const Entorno& entorno, Partida& partida, Vista& inicio,
+std::string EmpezarEnCero(const Escenario& escenario, Partida& partida, Vista& inicio,
                           const std::vector<std::string>& argumentos) {
     for (int intento = 0; intento < 3; intento++) {
-        if (std::string fallo = Empezar(entorno, partida, argumentos); !fallo.empty())
+        if (std::string fallo = Empezar(escenario, partida, argumentos); !fallo.empty())
             return fallo;
         // The game read its second before its window was found: the next game is started
         // once the clock has left this second.

@@ -99,19 +99,19 @@ struct Partida {
 
 // The end of what a game wrote: a Wayland client's protocol log is long, and its last lines
 // tell how it ended.
-std::string Cola(const std::string& texto);
+std::string FinalDelTexto(const std::string& texto);
 
 // Starts the game afresh in a new place, as often as the place's kind allows another try;
 // empty once its window is found, else what went wrong. A game left in the partida before
 // ends first.
-std::string Empezar(const Entorno& entorno, Partida& partida,
+std::string Empezar(const Escenario& escenario, Partida& partida,
                     const std::vector<std::string>& argumentos = {});
 
 // Empezar, then the first board with its apple, in inicio, and the score at 0. The apple lands
 // under the head at start once in 713 games and is eaten at once; such a game is started again
 // in a later second, with a new seed: the seed is the second the game starts in. Empty once such a
 // board is seen, else what went wrong.
-std::string EmpezarEnCero(const Entorno& entorno, Partida& partida, Vista& inicio,
+std::string EmpezarEnCero(const Escenario& escenario, Partida& partida, Vista& inicio,
                           const std::vector<std::string>& argumentos = {});
 
 #endif

@@ -18,7 +18,7 @@ long MemoriaResidenteKiB(pid_t pid) {
     return -1;
 }
 
-class Larga : public EnCadaLugar<Entorno> {};
+class Larga : public EnCadaLugar<Escenario> {};
 
 // VORMA_SEGUNDOS sets how long it plays; three minutes by default.
 TEST_P(Larga, MinutesOfPlayKeepAFlatResidentMemory) {
@@ -69,8 +69,8 @@ TEST_P(Larga, MinutesOfPlayKeepAFlatResidentMemory) {
 }
 
 // In a bare X server, on both SDL builds.
-INSTANTIATE_TEST_SUITE_P(Sdl, Larga,
-                         ::testing::Values(EntornoLlamado("classic"), EntornoLlamado("compat")),
+INSTANTIATE_TEST_SUITE_P(Escenarios, Larga,
+                         ::testing::Values(EscenarioLlamado("classic"), EscenarioLlamado("compat")),
                          NombreDelCaso());
 
 } // namespace

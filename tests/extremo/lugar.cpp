@@ -44,17 +44,17 @@ Lugar::Lugar() {
     if (s.empty() || s.back() != '\n')
         return;
     nombre = ":" + s.substr(0, s.size() - 1);
-    pantalla = XOpenDisplay(nombre.c_str());
+    conexion = XOpenDisplay(nombre.c_str());
 }
 
 Lugar::~Lugar() {
     gestor.reset();
-    if (pantalla)
-        Cerrar(pantalla);
+    if (conexion)
+        Cerrar(conexion);
 }
 
 std::string Lugar::Motivo() const {
-    if (!pantalla)
+    if (!conexion)
         return "Xvfb did not start";
     if (!gestor)
         return "";
@@ -94,28 +94,28 @@ int Lugar::Fotogramas(Proceso&) {
 }
 
 // A press and its release, queued for the X server.
-static void Teclear(Display* pantalla, unsigned long keysym) {
-    const KeyCode codigo = XKeysymToKeycode(pantalla, keysym);
-    XTestFakeKeyEvent(pantalla, codigo, True, CurrentTime);
-    XTestFakeKeyEvent(pantalla, codigo, False, CurrentTime);
+static void Teclear(Display* conexion, unsigned long keysym) {
+    const KeyCode codigo = XKeysymToKeycode(conexion, keysym);
+    XTestFakeKeyEvent(conexion, codigo, True, CurrentTime);
+    XTestFakeKeyEvent(conexion, codigo, False, CurrentTime);
 }
 
 void Lugar::Pulsar(unsigned long keysym, Proceso&) {
-    Teclear(pantalla, keysym);
-    XSync(pantalla, False);
+    Teclear(conexion, keysym);
+    XSync(conexion, False);
 }
 
 void Lugar::PulsarJuntas(unsigned long primera, unsigned long segunda) {
-    Teclear(pantalla, primera);
-    Teclear(pantalla, segunda);
-    XSync(pantalla, False);
+    Teclear(conexion, primera);
+    Teclear(conexion, segunda);
+    XSync(conexion, False);
 }
 
 // Pixels are read straight from the image where it is laid out as 32-bit words in this
 // machine's byte order, as Xvfb's does; XGetPixel is the slow way for anything else.
 Vista Lugar::Mirar(int desde, int filas) {
     Vista v;
-    XImage* img = XGetImage(pantalla, fuente, ox, oy + desde * LadoCelda, ResolucionX,
+    XImage* img = XGetImage(conexion, fuente, ox, oy + desde * LadoCelda, ResolucionX,
                             static_cast<unsigned>(filas * LadoCelda), AllPlanes, ZPixmap);
     if (!img)
         return v;
@@ -183,11 +183,11 @@ void Lugar::Soltar() {
     fotogramas = 0;
 }
 
-const Entorno& EntornoLlamado(const std::string& nombre) {
-    for (const Entorno& e : Entornos)
+const Escenario& EscenarioLlamado(const std::string& nombre) {
+    for (const Escenario& e : Escenarios)
         if (nombre == e.nombre)
             return e;
-    for (const Entorno& e : OtrosEntornos)
+    for (const Escenario& e : OtrosEscenarios)
         if (nombre == e.nombre)
             return e;
     fprintf(stderr, "no place is named %s\n", nombre.c_str());
@@ -198,7 +198,7 @@ bool Existe(const char* ruta) {
     return access(ruta, X_OK) == 0;
 }
 
-std::string Falta(const Entorno& e) {
+std::string Falta(const Escenario& e) {
     const std::string falta = Falta(e.sdl);
     return falta.empty() ? e.tipo->falta() : falta;
 }

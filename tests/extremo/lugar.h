@@ -27,13 +27,13 @@ class Lugar {
   public:
     virtual ~Lugar();
     bool Listo() const {
-        return pantalla != nullptr && listo;
+        return conexion != nullptr && listo;
     }
     // What went wrong while starting, for the failure message.
     virtual std::string Motivo() const;
     // The X server the board is read from.
     Display* Conexion() const {
-        return pantalla;
+        return conexion;
     }
 
     // How often a game that shows no window is started again, each time in a place of its own.
@@ -110,13 +110,13 @@ class Lugar {
 
   protected:
     Lugar();
-    Display* pantalla = nullptr;
+    Display* conexion = nullptr;
     std::string nombre; // the X server's display name
     std::unique_ptr<Proceso> xvfb, gestor;
     bool listo = false;
     // The connection the game's own X window is on: Xwayland's, or the server's.
     virtual Display* DeLaVentana() const {
-        return pantalla;
+        return conexion;
     }
     Window ventana = 0;
     Window fuente = 0;  // the window the board is read from
@@ -137,20 +137,22 @@ struct TipoDeLugar {
 // in Xvfb with openbox (lugar_wine.cpp).
 extern const TipoDeLugar XDesnudo, XConOpenbox, WestonWayland, WestonXwayland, WineConOpenbox;
 
-struct Entorno {
+// A scenario: one kind of place with one SDL build played in it, a row of the real games'
+// tables, which starts a Lugar of its kind for each case.
+struct Escenario {
     const char* nombre;
     const TipoDeLugar* tipo;
     Implementacion sdl;
 };
 
-inline void PrintTo(const Entorno& e, std::ostream* os) {
+inline void PrintTo(const Escenario& e, std::ostream* os) {
     *os << e.nombre;
 }
 
 // Every SDL build in every place it is played in: classic SDL speaks X11 only, so it meets
 // Wayland through Xwayland; sdl12-compat's SDL 2 is a Wayland client of its own. The Windows
 // build carries its classic SDL inside, and is played under Wine.
-inline constexpr Entorno Entornos[] = {
+inline constexpr Escenario Escenarios[] = {
     {"classic", &XDesnudo, Clasica},
     {"compat", &XDesnudo, Compat},
     {"openbox_classic", &XConOpenbox, Clasica},
@@ -163,13 +165,13 @@ inline constexpr Entorno Entornos[] = {
 // A place only the display's loss is tried in: sdl12-compat reaches Xwayland when told to speak
 // X11, as a game run with SDL_VIDEODRIVER=x11 does; the harness gives it no Wayland socket it
 // could take instead.
-inline constexpr Entorno OtrosEntornos[] = {{"xwayland_compat", &WestonXwayland, Compat}};
+inline constexpr Escenario OtrosEscenarios[] = {{"xwayland_compat", &WestonXwayland, Compat}};
 
-// The place of that name in Entornos or OtrosEntornos; the tests' own tables name theirs.
-const Entorno& EntornoLlamado(const std::string& nombre);
+// The scenario of that name in Escenarios or OtrosEscenarios; the tests' own tables name theirs.
+const Escenario& EscenarioLlamado(const std::string& nombre);
 
 // What an environment lacks on this machine, or nothing.
-std::string Falta(const Entorno& e);
+std::string Falta(const Escenario& e);
 
 // Whether the program a place needs is installed there, as a kind's falta asks.
 bool Existe(const char* ruta);

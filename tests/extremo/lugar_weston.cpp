@@ -22,7 +22,7 @@ namespace {
 class LugarWeston : public Lugar {
   public:
     explicit LugarWeston(bool nativo_) : nativo(nativo_) {
-        if (pantalla)
+        if (conexion)
             listo = Iniciar();
     }
 
@@ -72,7 +72,7 @@ class LugarWeston : public Lugar {
             enfocado = foco == ventana;
         }
         Activar(hijo);
-        XSync(pantalla, False);
+        XSync(conexion, False);
     }
 
     std::string Titulo(Proceso& hijo) override {
@@ -147,10 +147,10 @@ class LugarWeston : public Lugar {
             return 0;
         // The output's bottom left corner shows the desktop's background.
         XWindowAttributes a;
-        XGetWindowAttributes(pantalla, fuente, &a);
-        XImage* fondo = XGetImage(pantalla, fuente, 2, a.height - 3, 1, 1, AllPlanes, ZPixmap);
+        XGetWindowAttributes(conexion, fuente, &a);
+        XImage* fondo = XGetImage(conexion, fuente, 2, a.height - 3, 1, 1, AllPlanes, ZPixmap);
         XImage* barra =
-            XGetImage(pantalla, fuente, ox, oy - 12, ResolucionX, 1, AllPlanes, ZPixmap);
+            XGetImage(conexion, fuente, ox, oy - 12, ResolucionX, 1, AllPlanes, ZPixmap);
         int propios = 0;
         if (fondo && barra) {
             const unsigned long alFondo = XGetPixel(fondo, 0, 0) & 0xffffff;
@@ -178,7 +178,7 @@ class LugarWeston : public Lugar {
 
   protected:
     Display* DeLaVentana() const override {
-        return xwayland ? xwayland : pantalla;
+        return xwayland ? xwayland : conexion;
     }
 
   private:
@@ -235,7 +235,7 @@ bool LugarWeston::Iniciar() {
         15000);
     // Windows are placed and focused by the desktop shell, up once it draws the background.
     arriba = arriba && gestor->Vivo() &&
-             EsperarHasta([&] { return FondoPintado(pantalla, salida); }, 15000);
+             EsperarHasta([&] { return FondoPintado(conexion, salida); }, 15000);
     if (!arriba || nativo)
         return arriba;
     // Xwayland starts with its first client, and its window manager, like any other, may drop
@@ -248,12 +248,12 @@ bool LugarWeston::Iniciar() {
 // of a new game; the board must then read as black, white and green cells only.
 bool LugarWeston::BuscarTablero() {
     XWindowAttributes a;
-    if (!XGetWindowAttributes(pantalla, salida, &a))
+    if (!XGetWindowAttributes(conexion, salida, &a))
         return false;
     // The compositor draws its cursor over whatever lies under it.
-    XWarpPointer(pantalla, None, salida, 0, 0, 0, 0, 1, a.height - 2);
-    XSync(pantalla, False);
-    XImage* img = XGetImage(pantalla, salida, 0, 0, static_cast<unsigned>(a.width),
+    XWarpPointer(conexion, None, salida, 0, 0, 0, 0, 1, a.height - 2);
+    XSync(conexion, False);
+    XImage* img = XGetImage(conexion, salida, 0, 0, static_cast<unsigned>(a.width),
                             static_cast<unsigned>(a.height), AllPlanes, ZPixmap);
     if (!img)
         return false;
@@ -383,24 +383,24 @@ bool LugarWeston::ConTeclado(Proceso& hijo) {
 // lands elsewhere (on its panel): the pointer first goes out of that window and comes back in,
 // so that weston takes its place afresh.
 void LugarWeston::Activar(Proceso& hijo) {
-    XSetInputFocus(pantalla, fuente, RevertToPointerRoot, CurrentTime);
-    const int pantallaX = DefaultScreen(pantalla);
-    XWarpPointer(pantalla, None, DefaultRootWindow(pantalla), 0, 0, 0, 0,
-                 DisplayWidth(pantalla, pantallaX) - 1, DisplayHeight(pantalla, pantallaX) - 1);
-    XSync(pantalla, False);
+    XSetInputFocus(conexion, fuente, RevertToPointerRoot, CurrentTime);
+    const int pantallaX = DefaultScreen(conexion);
+    XWarpPointer(conexion, None, DefaultRootWindow(conexion), 0, 0, 0, 0,
+                 DisplayWidth(conexion, pantallaX) - 1, DisplayHeight(conexion, pantallaX) - 1);
+    XSync(conexion, False);
     // The leaving is not waited for: weston reads it before the coming back in, from the same
     // connection, and the cursor drawn where the pointer came back in shows both were taken.
-    XWarpPointer(pantalla, None, fuente, 0, 0, 0, 0, ox + 10, oy + 10);
-    XSync(pantalla, False);
+    XWarpPointer(conexion, None, fuente, 0, 0, 0, 0, ox + 10, oy + 10);
+    XSync(conexion, False);
     EsperarHasta([&] { return CursorEnElTablero(); }, 2000);
-    XTestFakeButtonEvent(pantalla, 1, True, CurrentTime);
-    XTestFakeButtonEvent(pantalla, 1, False, CurrentTime);
-    XSync(pantalla, False);
+    XTestFakeButtonEvent(conexion, 1, True, CurrentTime);
+    XTestFakeButtonEvent(conexion, 1, False, CurrentTime);
+    XSync(conexion, False);
     EsperarHasta([&] { return ConTeclado(hijo); }, 2000);
     XWindowAttributes a;
-    XGetWindowAttributes(pantalla, fuente, &a);
-    XWarpPointer(pantalla, None, fuente, 0, 0, 0, 0, 1, a.height - 2);
-    XSync(pantalla, False);
+    XGetWindowAttributes(conexion, fuente, &a);
+    XWarpPointer(conexion, None, fuente, 0, 0, 0, 0, 1, a.height - 2);
+    XSync(conexion, False);
     EsperarHasta([&] { return !CursorEnElTablero(); }, 2000);
 }
 

@@ -9,7 +9,7 @@
 #include <signal.h>
 
 LugarX::LugarX(bool conOpenbox) {
-    if (!pantalla)
+    if (!conexion)
         return;
     if (!conOpenbox) {
         listo = true;
@@ -19,11 +19,11 @@ LugarX::LugarX(bool conOpenbox) {
         std::make_unique<Proceso>(std::vector<std::string>{"openbox"},
                                   std::map<std::string, std::string>{
                                       {"DISPLAY", nombre}, {"XDG_CONFIG_HOME", "/nonexistent"}});
-    listo = EsperarHasta([&] { return HayGestor(pantalla); }, 10000) && GestorAtiende(pantalla);
+    listo = EsperarHasta([&] { return HayGestor(conexion); }, 10000) && GestorAtiende(conexion);
 }
 
 bool LugarX::Hallar(Proceso&) {
-    ventana = BuscarPorNombre(pantalla, DefaultRootWindow(pantalla), "Vorma");
+    ventana = BuscarPorNombre(conexion, DefaultRootWindow(conexion), "Vorma");
     return ventana != 0;
 }
 
@@ -32,11 +32,11 @@ bool LugarX::Hallar(Proceso&) {
 void LugarX::Enfocar(Proceso&) {
     fuente = ventana;
     XWindowAttributes a;
-    XGetWindowAttributes(pantalla, ventana, &a);
-    XWarpPointer(pantalla, None, ventana, 0, 0, 0, 0, a.width / 2, a.height / 2);
-    XSetInputFocus(pantalla, ventana, RevertToPointerRoot, CurrentTime);
-    XSelectInput(pantalla, ventana, PropertyChangeMask);
-    XSync(pantalla, False);
+    XGetWindowAttributes(conexion, ventana, &a);
+    XWarpPointer(conexion, None, ventana, 0, 0, 0, 0, a.width / 2, a.height / 2);
+    XSetInputFocus(conexion, ventana, RevertToPointerRoot, CurrentTime);
+    XSelectInput(conexion, ventana, PropertyChangeMask);
+    XSync(conexion, False);
 }
 
 bool LugarX::GestorCierra() const {
@@ -53,7 +53,7 @@ bool LugarX::CerrarConGestor(const std::string& titulo) {
 
 // The X server itself goes, and our connection to it with it.
 bool LugarX::Matar(int senal) {
-    Tolerar(pantalla);
+    Tolerar(conexion);
     kill(xvfb->Pid(), senal);
     return EsperarHasta([&] { return !xvfb->Vivo(); }, 10000);
 }

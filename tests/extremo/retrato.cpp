@@ -15,8 +15,8 @@
 namespace {
 
 // The window as a PNG file, red, green and blue, as the README shows it.
-bool GuardarPng(Display* pantalla, Window ventana, const std::string& ruta) {
-    XImage* img = XGetImage(pantalla, ventana, 0, 0, ResolucionX, ResolucionY, AllPlanes, ZPixmap);
+bool GuardarPng(Display* conexion, Window ventana, const std::string& ruta) {
+    XImage* img = XGetImage(conexion, ventana, 0, 0, ResolucionX, ResolucionY, AllPlanes, ZPixmap);
     if (!img)
         return false;
     std::vector<unsigned char> rgb;
@@ -44,7 +44,7 @@ int main(int argc, char** argv) {
         return 2;
     }
     Partida partida;
-    if (const std::string fallo = Empezar(EntornoLlamado("classic"), partida); !fallo.empty()) {
+    if (const std::string fallo = Empezar(EscenarioLlamado("classic"), partida); !fallo.empty()) {
         fprintf(stderr, "%s\n", fallo.c_str());
         return 1;
     }

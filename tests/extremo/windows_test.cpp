@@ -17,7 +17,7 @@ namespace fs = std::filesystem;
 class Windows : public ::testing::Test {
   protected:
     void SetUp() override {
-        const Entorno& wine = EntornoLlamado("wine");
+        const Escenario& wine = EscenarioLlamado("wine");
         if (const std::string falta = Falta(wine); !falta.empty())
             GTEST_SKIP() << falta;
         lugar = wine.tipo->crear();
@@ -101,7 +101,7 @@ TEST_F(Windows, TheInstallerInstallsTheGameItsMenuEntryStartsItAndTheUninstaller
     EXPECT_TRUE(fs::exists(menu)) << "no Start-menu entry";
     const std::string entrada = Entrada();
     for (const char* valor :
-         {"DisplayName    REG_SZ    Vorma\n", "DisplayVersion    REG_SZ    1.0.0\n",
+         {"DisplayName    REG_SZ    Vorma\n", "DisplayVersion    REG_SZ    " VORMA_VERSION "\n",
           "Publisher    REG_SZ    The Vorma developers\n",
           "DisplayIcon    REG_SZ    C:\\Program Files\\Vorma\\vorma.exe\n",
           "UninstallString    REG_SZ    \"C:\\Program Files\\Vorma\\Uninstall.exe\"\n"})

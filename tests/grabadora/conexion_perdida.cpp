@@ -13,7 +13,7 @@
 // What Xlib would call when a display goes away: the game's handlers, kept as it sets them.
 // SDL's dummy driver opens no display, so no other caller sets one here.
 static XErrorHandler Protocolo = nullptr;
-static XIOErrorHandler Conexion = nullptr;
+static XIOErrorHandler AlPerderLaConexion = nullptr;
 
 extern "C" XErrorHandler XSetErrorHandler(XErrorHandler manejador) {
     auto real =
@@ -26,8 +26,8 @@ extern "C" XErrorHandler XSetErrorHandler(XErrorHandler manejador) {
 extern "C" XIOErrorHandler XSetIOErrorHandler(XIOErrorHandler manejador) {
     auto real = reinterpret_cast<XIOErrorHandler (*)(XIOErrorHandler)>(
         dlsym(RTLD_NEXT, "XSetIOErrorHandler"));
-    if (!Conexion)
-        Conexion = manejador;
+    if (!AlPerderLaConexion)
+        AlPerderLaConexion = manejador;
     return real ? real(manejador) : nullptr;
 }
 
@@ -40,8 +40,8 @@ extern "C" int SDL_Flip(SDL_Surface*) {
         XErrorEvent error = {};
         error.error_code = BadWindow;
         Protocolo(nullptr, &error);
-    } else if (perdida && strcmp(perdida, "conexion") == 0 && Conexion) {
-        Conexion(nullptr);
+    } else if (perdida && strcmp(perdida, "conexion") == 0 && AlPerderLaConexion) {
+        AlPerderLaConexion(nullptr);
     } else {
         fputs("the game set no handler for this report\n", stderr);
         _exit(5);
