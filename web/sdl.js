@@ -1,5 +1,5 @@
-// sdl.js -- the ten SDL calls the game makes, over the page's canvas, its keys and its title:
-// all the runtime the game needs of SDL, in place of Emscripten's whole SDL 1.2
+// sdl.js -- the ten SDL calls the game makes, over the page's canvas, its keys and its title
+// All the game needs of SDL, in place of Emscripten's SDL 1.2, which emulates the whole of it.
 // The layouts are those of the SDL headers Emscripten ships for wasm32: SDL_Surface's format at
 // 4, w 8, h 12, pitch 16; SDL_PixelFormat's BitsPerPixel at 8, BytesPerPixel 9, the masks from
 // 12 and the shifts from 32; SDL_Event's type at 0 and key.keysym.sym at 16; SDL_Rect four ints.
