@@ -16,10 +16,9 @@ target_link_options(vorma_web INTERFACE
   -sENVIRONMENT=web
   # Debian's emcc breaks in its HTML minifier.
   -sMINIFY_HTML=0
-  # What a phone fetches: the WebAssembly made small, and no file system or general allocator
-  # for a game that opens no file and allocates a few small blocks.
+  # What a phone fetches: the WebAssembly made small, and no general allocator for a game that
+  # allocates a few small blocks. The game opens no file, so no file system is linked.
   -Oz
-  -sFILESYSTEM=0
   -sMALLOC=emmalloc
   # The ten SDL calls the game makes, in place of Emscripten's SDL 1.2, which emulates it all
   # (and whose unload listener kept the page out of the back/forward cache).
