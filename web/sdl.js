@@ -10,6 +10,8 @@ mergeInto(LibraryManager.library, {
     teclas: {37: 1104, 38: 1106, 39: 1103, 40: 1105, 27: 27},
     pulsadas: [],
     colores: {},
+    // SDL_GetError's empty string, made at its first call.
+    error: 0,
     // Every key the game's element hears is SDL's, so none of them reaches the browser.
     Tecla: function (e) {
       e.preventDefault();
