@@ -11,7 +11,10 @@ line (all of them, in this order, by default):
              and where a later visit's time goes
   periodo-telefono   the frame period on the phone's profile
   giro       the delay from a swipe to the turn it makes, on the phone's profile
-  turnos     a later visit of the game held up against the pages of bench/visita/ in turn
+  turnos     a first and a later visit of the game held up against the pages of bench/visita/
+             in turn, on the phone's profile: a later visit as a ratio to the one-line page's,
+             a first as a ratio to its floor (the one-line page's first visit and the page's
+             own bytes at 1.6 Mbit/s)
 
     python3 -m bench.navegador [--carpeta FOLDER] [--segundos S] [--rondas N] [QUESTION ...]
 
@@ -76,6 +79,14 @@ return [VormaDocumento, Math.max(...llegados.map(e => e.responseEnd)), n.domInte
         VormaPrimero];
 """
 NOMBRES_ETAPAS = ("document made", "files at hand", "HTML read", "first frame")
+
+# The bytes a first visit fetched up to its first frame, as they came over the wire (gzipped
+# where the server gzips): the page and every file whose last byte came before the frame.
+TRAIDOS = """
+const n = performance.getEntriesByType('navigation')[0];
+return n.encodedBodySize + performance.getEntriesByType('resource').filter(
+  e => e.responseEnd <= VormaPrimero).reduce((suma, e) => suma + e.encodedBodySize, 0);
+"""
 
 # Every swipe's end and key press, on the page's clock, before the page itself sees it.
 ENTRADAS = """
@@ -199,22 +210,23 @@ def Pestana(navegador):
 
 def Visitas(navegador, origen, programa, veces):
     """The first frame on a first visit (nothing of the page kept) and on the visit after it,
-    from whatever the page keeps: the browser's cache, or a service worker's; and the stages
-    of each later visit."""
+    from whatever the page keeps: the browser's cache, or a service worker's; the stages
+    of each later visit, and the bytes each first visit fetched up to its first frame."""
     url = origen + "/%s.html" % programa
-    primeras, despues, etapas = [], [], []
+    primeras, despues, etapas, traidos = [], [], [], []
     for _ in range(veces):
         Pestana(navegador)
         navegador.execute_cdp_cmd("Network.clearBrowserCache", {})
         navegador.execute_cdp_cmd("Storage.clearDataForOrigin",
                                   {"origin": origen, "storageTypes": "all"})
         primeras.append(Primero(navegador, url))
+        traidos.append(navegador.execute_script(TRAIDOS))
         Esperar(lambda: navegador.execute_script(GUARDADA), bool, 30,
                 "the page's service worker to be active never came")
         Pestana(navegador)
         despues.append(Primero(navegador, url))
         etapas.append(navegador.execute_script(ETAPAS, programa))
-    return primeras, despues, etapas
+    return primeras, despues, etapas, traidos
 
 
 def Comparadas(carpeta):
@@ -229,13 +241,17 @@ def Comparadas(carpeta):
 
 
 def EnTurnos(navegador, paginas):
-    """The first frame on a later visit of each page, (origin, program), one pair of visits
-    of each in turn, so that all of them meet the same load of the machine."""
-    tiempos = {sitio: [] for sitio in paginas}
+    """The first frame on a first and a later visit of each page, (origin, program), and the
+    bytes of its first visits: one pair of visits of each in turn, so that all of them meet the
+    same load of the machine."""
+    cifras = {sitio: ([], [], []) for sitio in paginas}
     for _ in range(VISITAS):
-        for (origen, programa), veces in tiempos.items():
-            veces.extend(Visitas(navegador, origen, programa, 1)[1])
-    return tiempos
+        for (origen, programa), (primeras, despues, traidos) in cifras.items():
+            visita = Visitas(navegador, origen, programa, 1)
+            primeras.extend(visita[0])
+            despues.extend(visita[1])
+            traidos.extend(visita[3])
+    return cifras
 
 
 def Deslizar(navegador, flecha):
@@ -449,14 +465,23 @@ def Turnos(banco):
     finally:
         servir.Parar(otro)
         shutil.rmtree(comparadas, ignore_errors=True)
-    print("A later visit beside the least a page can take, served gzipped, each in turn, on the "
-          "phone's profile:")
+    print("First and later visits beside the least a page can take, served gzipped, each in "
+          "turn, on the phone's profile; a later visit against the one-line page's, a first "
+          "against its floor, the one-line page's first visit and the page's bytes at %.1f "
+          "Mbit/s:" % (TELEFONO_RED["downloadThroughput"] * 8 / 1e6))
     print()
-    print("| page | first frame, later visit |")
-    print("|---|---|")
+    print("| page | later visit | / one line's | first visit | bytes | floor | / floor |")
+    print("|---|---|---|---|---|---|---|")
     nombres = dict(COMPARADAS, vorma="the game", vorma_desnudo="the bare program with the page")
-    for (_, programa), tiempos in turnos.items():
-        print("| %s | %s |" % (nombres[programa], Mediana(tiempos, "%.0f ms")))
+    linea = turnos[origen, COMPARADAS[0][0]]
+    for (_, programa), (primeras, despues, traidos) in turnos.items():
+        bytes_ = statistics.median(traidos)
+        suelo = (statistics.median(linea[0]) + 1000 * bytes_ /
+                 TELEFONO_RED["downloadThroughput"])
+        print("| %s | %s | %.2f | %s | %d | %.0f ms | %.2f |" % (
+            nombres[programa], Mediana(despues, "%.0f ms"),
+            statistics.median(despues) / statistics.median(linea[1]),
+            Mediana(primeras, "%.0f ms"), bytes_, suelo, statistics.median(primeras) / suelo))
 
 
 PREGUNTAS = {"bytes": Bytes, "primero": PrimerFotograma, "periodo": PeriodoDelJuego,

@@ -63,7 +63,7 @@ function Mostrar(id, texto) {
   if (texto !== undefined)
     p.textContent = texto;
   p.hidden = false;
-  Ajustar();
+  Encajar();
 }
 
 // The largest board the window has room for, under the score, with the pad beside it (the
@@ -90,6 +90,14 @@ function Ajustar() {
   juego.classList.toggle("al-lado", alLado > debajo);
   juego.style.setProperty("--ancho", 640 * escala + "px");
   juego.style.setProperty("--alto", 480 * escala + "px");
+}
+
+// The board is fitted, and the page shown, with the game's first frame: the layout that
+// fitting asks for is then the one the browser makes to draw that frame, not one more before
+// the game has even started. Until then nothing of the page is shown.
+function Encajar() {
+  Ajustar();
+  document.documentElement.classList.add("ajustada");
 }
 
 var Codigos = {ArrowLeft: 37, ArrowUp: 38, ArrowRight: 39, ArrowDown: 40};
@@ -206,6 +214,8 @@ if (navigator.getGamepads)
 // as the frame's work is done, so the score is drawn with the frame. Screen readers are told
 // it politely, and only when it changes.
 new MutationObserver(function () {
+  if (!document.documentElement.classList.contains("ajustada"))
+    Encajar();
   var cuenta = /Puntos: (\d+)/.exec(document.title);
   if (cuenta && Marcador.textContent !== "Score: " + cuenta[1])
     Marcador.textContent = "Score: " + cuenta[1];
@@ -326,7 +336,5 @@ if (Tactil) {
 }
 document.documentElement.classList.add("jugando");
 window.addEventListener("resize", Ajustar);
-Ajustar();
-document.documentElement.classList.add("ajustada");
 if (typeof WebAssembly !== "object")
   Mostrar("fallo", "Vorma needs a browser with WebAssembly.");

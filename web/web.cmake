@@ -3,7 +3,7 @@
 # The toolchain file sets CMAKE_EXECUTABLE_SUFFIX itself; the per-language one still counts.
 set(CMAKE_EXECUTABLE_SUFFIX_CXX .html)
 set(VORMA_PAGINA ${CMAKE_CURRENT_SOURCE_DIR}/web/pagina.html)
-set(VORMA_SIN_DESCARGA ${CMAKE_CURRENT_SOURCE_DIR}/web/sin_descarga.js)
+set(VORMA_SDL_JS ${CMAKE_CURRENT_SOURCE_DIR}/web/sdl.js)
 
 add_library(vorma_web INTERFACE)
 target_link_options(vorma_web INTERFACE
@@ -16,12 +16,13 @@ target_link_options(vorma_web INTERFACE
   -sENVIRONMENT=web
   # Debian's emcc breaks in its HTML minifier.
   -sMINIFY_HTML=0
-  # What a phone fetches: the WebAssembly made small, and no file system or general allocator
-  # for a game that opens no file and allocates a few small blocks.
+  # What a phone fetches: the WebAssembly made small, and no general allocator for a game that
+  # allocates a few small blocks. The game opens no file, so no file system is linked.
   -Oz
-  -sFILESYSTEM=0
   -sMALLOC=emmalloc
-  --pre-js ${VORMA_SIN_DESCARGA})
+  # The ten SDL calls the game makes, in place of Emscripten's SDL 1.2, which emulates it all
+  # (and whose unload listener kept the page out of the back/forward cache).
+  --js-library ${VORMA_SDL_JS})
 
 # Each program's page names its own script and WebAssembly in its head, so that the browser
 # fetches them as it reads the head rather than one after the other.
@@ -31,7 +32,7 @@ function(vorma_pagina objetivo)
   set(pagina ${CMAKE_CURRENT_BINARY_DIR}/CMakeFiles/${objetivo}.pagina.html)
   configure_file(${VORMA_PAGINA} ${pagina} @ONLY)
   target_link_options(${objetivo} PRIVATE --shell-file ${pagina})
-  set_property(TARGET ${objetivo} APPEND PROPERTY LINK_DEPENDS ${pagina} ${VORMA_SIN_DESCARGA})
+  set_property(TARGET ${objetivo} APPEND PROPERTY LINK_DEPENDS ${pagina} ${VORMA_SDL_JS})
 endfunction()
 
 add_executable(vorma app/main.cpp)
