@@ -12,10 +12,11 @@ mergeInto(LibraryManager.library, {
     colores: {},
     // SDL_GetError's empty string, made at its first call.
     error: 0,
-    // Every key the game's element hears is SDL's, so none of them reaches the browser.
+    // Every key the game's element hears is SDL's, so none of them reaches the browser. SDL's
+    // key repeat stays off: a key held down is one press, not the browser's stream of them.
     Tecla: function (e) {
       e.preventDefault();
-      if (e.type === 'keydown' && Sdl.teclas[e.keyCode])
+      if (e.type === 'keydown' && !e.repeat && Sdl.teclas[e.keyCode])
         Sdl.pulsadas.push(Sdl.teclas[e.keyCode]);
     }
   },
