@@ -145,7 +145,8 @@ class Fin(pagina.Pagina):
             # As on a slow phone: a game that takes long to start is no reason to say it
             # cannot run.
             self.motor.Antes(LENTO)
-        self.motor.Ir("file://" + os.path.abspath(os.path.join(self.Carpeta(), "vorma.html")))
+        self.motor.Ir("file://" + os.path.abspath(os.path.join(self.Carpeta(), "vorma.html"))
+                      + "#hora=%d" % pagina.HORA_LIBRE)
         if self.MOTOR.DESDE_ARCHIVO:
             t = self.EsperarA(lambda t: t.titulo.startswith("Vorma --"), 20, "%s runs the game "
                               "from a file, so the page opened as one should play" % self.MOTOR.NOMBRE)

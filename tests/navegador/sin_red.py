@@ -90,7 +90,7 @@ class SinRed(pagina.Pagina):
         return self.Guardados()
 
     def Visitar(self, como):
-        self.Cargar(self.origen + "/vorma.html")
+        self.Cargar(self.Direccion())
         if not self.Guion("return !!document.getElementById('canvas')"):
             self.fail("%s, the game did not load: the browser shows %r" % (
                 como, self.Guion("return document.body.innerText")[:200]))
@@ -103,7 +103,8 @@ class UnaVisita(SinRed):
         guardados = self.Instalado()
         self.assertEqual(len(guardados), 1, "one set of kept files, not %s" % list(guardados))
         cargados = self.Guion(
-            "return [location.href].concat(performance.getEntriesByType('resource')"
+            "return [location.origin + location.pathname].concat("
+            "performance.getEntriesByType('resource')"
             ".map(e => e.name))")
         # Less the worker itself, which the browser keeps with its registration (WebKit lists
         # it among the page's loads), and what a suite's server puts first in the page.
