@@ -1,5 +1,6 @@
 """servir.py -- serves a folder over HTTP on 127.0.0.1 only, on a port of its own, in a thread: as
-built, or gzipped where a browser asks, as a host serves it."""
+built, or gzipped where a browser asks, as a host serves it; a file may be refused once, as a
+connection that fails."""
 
 import email.utils
 import functools
@@ -17,6 +18,23 @@ class Manejador(http.server.SimpleHTTPRequestHandler):
 
     def log_message(self, *args):
         pass
+
+    def handle(self):
+        # A browser may drop a fetch it no longer needs, as the rest of an update that failed.
+        try:
+            super().handle()
+        except (BrokenPipeError, ConnectionResetError):
+            pass
+
+    def do_GET(self):
+        # The server's Rehusar: the paths it fails once each, as a connection cut off would.
+        rehusados = getattr(self.server, "rehusados", set())
+        ruta = self.path.split("?")[0]
+        if ruta in rehusados:
+            rehusados.discard(ruta)
+            self.send_error(503, "refused once")
+            return
+        super().do_GET()
 
 
 class Comprimido(Manejador):
@@ -71,6 +89,13 @@ def Servir(carpeta, manejador=Manejador):
         ("127.0.0.1", 0), functools.partial(manejador, directory=carpeta))
     threading.Thread(target=servidor.serve_forever, daemon=True).start()
     return servidor, "http://127.0.0.1:%d" % servidor.server_address[1]
+
+
+def Rehusar(servidor, *rutas):
+    """Has SERVIDOR fail the next request for each path in RUTAS (as /vorma.wasm) with 503."""
+    if not hasattr(servidor, "rehusados"):
+        servidor.rehusados = set()
+    servidor.rehusados.update(rutas)
 
 
 def Parar(servidor):

@@ -13,7 +13,7 @@ import threading
 import time
 
 
-from . import pagina, pantallas
+from . import pagina, pantallas, servir
 from .pagina import INICIO
 
 
@@ -34,6 +34,31 @@ GUARDADA = """
 const listo = arguments[arguments.length - 1];
 caches.match(arguments[0]).then(r => r ? r.text() : '').then(listo, e => listo(String(e)));
 """
+# Run before the page's own scripts: the worker a visit finds for a new build, and each state its
+# own statechange reports, and why its install failed where the worker tells the page.
+NUEVO = """
+if ('serviceWorker' in navigator && !window.VormaNuevo) {
+  window.VormaNuevo = {estados: [], fallos: []};
+  const Seguir = function (trabajador) {
+    VormaNuevo.estados.push(trabajador.state);
+    trabajador.addEventListener('statechange', () => VormaNuevo.estados.push(trabajador.state));
+  };
+  navigator.serviceWorker.addEventListener('message', function (e) {
+    if (e.data && e.data.vorma)
+      VormaNuevo.fallos.push(e.data.fallo);
+  });
+  navigator.serviceWorker.getRegistration().then(function (r) {
+    if (!r)
+      return;
+    if (r.installing)
+      Seguir(r.installing);
+    r.addEventListener('updatefound', () => Seguir(r.installing));
+  });
+}
+"""
+LEER_NUEVO = "return window.VormaNuevo || null"
+# How long a new build's worker may take to fetch and keep the build, on a loaded machine.
+INSTALACION = 120
 MARCA = '<meta name="vorma-obra" content="2">'
 OBRA = "return !!document.querySelector('meta[name=\"vorma-obra\"]')"
 
@@ -58,6 +83,7 @@ class SinRed(pagina.Pagina):
                 shutil.copy(os.path.join(cls.carpeta, nombre), cls.copia)
                 os.utime(os.path.join(cls.copia, nombre), (antes, antes))
         super().setUpClass()
+        cls.motor.Antes(NUEVO)
 
     @classmethod
     def tearDownClass(cls):
@@ -123,6 +149,39 @@ class UnaVisita(SinRed):
 
 
 class NuevaObra(SinRed):
+    def Instalada(self, como):
+        """Waits, by the new worker's own states, until its install has ended: the states it went
+        through, and why it failed where it did."""
+        nuevo = self.Esperar(lambda: self.Guion(LEER_NUEVO),
+                             lambda n: n and n["estados"] and n["estados"][-1] != "installing",
+                             INSTALACION, "%s the new build's worker should install, but it is" % como,
+                             0.1)
+        return nuevo["estados"], nuevo["fallos"]
+
+    def Obra(self):
+        """Changes the copy's page, and so its worker, as a new build does."""
+        with open(os.path.join(self.copia, "trabajador.js")) as f:
+            trabajador = f.read()
+        self.assertEqual(self.Rehacer(), trabajador, "the same files should give the same worker")
+        pagina = os.path.join(self.copia, "vorma.html")
+        with open(pagina) as f:
+            html = f.read()
+        with open(pagina, "w") as f:
+            f.write(html.replace("<head>", "<head>\n" + MARCA, 1))
+        self.assertNotEqual(self.Rehacer(), trabajador, "a changed page should give a new worker")
+
+    def Reemplazada(self, viejos, como):
+        """Fails unless, after the visit, the new build's worker installs and its set replaces the
+        old one; the sets kept."""
+        estados, fallos = self.Instalada(como)
+        if "redundant" in estados:
+            self.fail("%s the new build's worker failed to install (its states %s): %s"
+                      % (como, estados, fallos or "it told no reason"))
+        return self.Esperar(self.Guardados, lambda g: len(g) == 1 and g.keys() != viejos.keys(),
+                            20, "%s the new build should replace the kept one once its worker "
+                            "installed (its states %s), but the browser keeps" % (como, estados),
+                            0.2)
+
     def Rehacer(self):
         """Writes the copy's worker as the build does."""
         subprocess.run([shutil.which("cmake") or "cmake", "-DCARPETA=" + self.copia,
@@ -133,19 +192,30 @@ class NuevaObra(SinRed):
 
     def test_a_new_build_in_the_same_place_replaces_the_kept_one_on_the_next_visit(self):
         viejos = self.Instalado()
-        with open(os.path.join(self.copia, "trabajador.js")) as f:
-            trabajador = f.read()
-        self.assertEqual(self.Rehacer(), trabajador, "the same files should give the same worker")
-        pagina = os.path.join(self.copia, "vorma.html")
-        with open(pagina) as f:
-            html = f.read()
-        with open(pagina, "w") as f:
-            f.write(html.replace("<head>", "<head>\n" + MARCA, 1))
-        self.assertNotEqual(self.Rehacer(), trabajador, "a changed page should give a new worker")
+        self.Obra()
         self.Visitar("on the visit after a new build")
-        nuevos = self.Esperar(self.Guardados, lambda g: len(g) == 1 and g.keys() != viejos.keys(),
-                              20, "on the next visit the new build should replace the kept one, "
-                              "but the browser keeps", 0.2)
+        nuevos = self.Reemplazada(viejos, "on the next visit")
+        self.Nueva(nuevos)
+
+    def test_a_new_build_whose_update_fails_is_kept_on_the_visit_after(self):
+        viejos = self.Instalado()
+        self.Obra()
+        servir.Rehusar(self.servidor, "/vorma.wasm")
+        self.Visitar("on the visit after a new build, one of its files refused")
+        estados, _ = self.Instalada("with one of its files refused,")
+        self.assertEqual(estados[-1], "redundant", "with one of its files refused the new build's "
+                         "worker should fail to install, but its states are %s" % estados)
+        self.assertEqual(self.Guardados(), viejos, "an update that failed should leave the old "
+                         "build's set alone and keep no other")
+        self.Esperar(lambda: self.Guion(LEER_NUEVO)["fallos"],
+                     lambda fallos: any("vorma.wasm" in f for f in fallos), 10,
+                     "the worker should tell the page which file it could not keep", 0.1)
+        self.Visitar("on the visit after the failed one")
+        nuevos = self.Reemplazada(viejos, "on the visit after the failed one")
+        self.Nueva(nuevos)
+
+    def Nueva(self, nuevos):
+        """Fails unless the new build is the one kept and shown, with the network on and off."""
         self.assertIn(MARCA, self.motor.GuionAsincrono(GUARDADA, self.origen + "/vorma.html"),
                       "the new build's page should be the one kept: %s" % list(nuevos))
         self.Visitar("on the visit after that")
