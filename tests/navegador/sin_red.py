@@ -57,7 +57,7 @@ if ('serviceWorker' in navigator && !window.VormaNuevo) {
 }
 """
 LEER_NUEVO = "return window.VormaNuevo || null"
-# How long a new build's worker may take to fetch and keep the build, on a loaded machine.
+# How long a worker may take to fetch and keep the build and take over, on a loaded machine.
 INSTALACION = 120
 MARCA = '<meta name="vorma-obra" content="2">'
 OBRA = "return !!document.querySelector('meta[name=\"vorma-obra\"]')"
@@ -110,7 +110,7 @@ class SinRed(pagina.Pagina):
     def Instalado(self):
         """Waits until the page has set itself up to play offline; the kept files by set."""
         self.Esperar(lambda: self.motor.GuionAsincrono(TRABAJADOR),
-                     lambda estado: estado == "activated", 20,
+                     lambda estado: estado == "activated", INSTALACION,
                      "after one visit the page should be kept for offline play, but its offline "
                      "worker is", 0.1)
         return self.Guardados()
@@ -178,7 +178,7 @@ class NuevaObra(SinRed):
             self.fail("%s the new build's worker failed to install (its states %s): %s"
                       % (como, estados, fallos or "it told no reason"))
         return self.Esperar(self.Guardados, lambda g: len(g) == 1 and g.keys() != viejos.keys(),
-                            20, "%s the new build should replace the kept one once its worker "
+                            INSTALACION, "%s the new build should replace the kept one once its worker "
                             "installed (its states %s), but the browser keeps" % (como, estados),
                             0.2)
 
