@@ -1,6 +1,6 @@
 """servir.py -- serves a folder over HTTP on 127.0.0.1 only, on a port of its own, in a thread: as
-built, or gzipped where a browser asks, as a host serves it; a file may be refused once, as a
-connection that fails."""
+built, or gzipped where a browser asks, as a host serves it; a file may be refused for a while,
+as by a connection that fails."""
 
 import email.utils
 import functools
@@ -27,12 +27,9 @@ class Manejador(http.server.SimpleHTTPRequestHandler):
             pass
 
     def do_GET(self):
-        # The server's Rehusar: the paths it fails once each, as a connection cut off would.
-        rehusados = getattr(self.server, "rehusados", set())
-        ruta = self.path.split("?")[0]
-        if ruta in rehusados:
-            rehusados.discard(ruta)
-            self.send_error(503, "refused once")
+        # The paths the server fails (Rehusar), as a connection cut off would.
+        if self.path.split("?")[0] in getattr(self.server, "rehusados", ()):
+            self.send_error(503, "refused")
             return
         super().do_GET()
 
@@ -92,10 +89,9 @@ def Servir(carpeta, manejador=Manejador):
 
 
 def Rehusar(servidor, *rutas):
-    """Has SERVIDOR fail the next request for each path in RUTAS (as /vorma.wasm) with 503."""
-    if not hasattr(servidor, "rehusados"):
-        servidor.rehusados = set()
-    servidor.rehusados.update(rutas)
+    """Has SERVIDOR fail every request for the paths RUTAS (as /vorma.wasm) with 503; with none,
+    serves them all again."""
+    servidor.rehusados = set(rutas)
 
 
 def Parar(servidor):

@@ -34,11 +34,19 @@ GUARDADA = """
 const listo = arguments[arguments.length - 1];
 caches.match(arguments[0]).then(r => r ? r.text() : '').then(listo, e => listo(String(e)));
 """
-# Run before the page's own scripts: the worker a visit finds for a new build, and each state its
-# own statechange reports, and why its install failed where the worker tells the page.
+# Run before the page's own scripts: whether the page's own registration of its worker is done;
+# the workers a visit finds for a new build, each state their own statechange reports, and why
+# an install failed where the worker tells the page.
 NUEVO = """
 if ('serviceWorker' in navigator && !window.VormaNuevo) {
-  window.VormaNuevo = {estados: [], fallos: []};
+  window.VormaNuevo = {registrado: false, estados: [], fallos: []};
+  const registrar = navigator.serviceWorker.register.bind(navigator.serviceWorker);
+  navigator.serviceWorker.register = function () {
+    return registrar.apply(null, arguments).then(function (r) {
+      VormaNuevo.registrado = true;
+      return r;
+    });
+  };
   const Seguir = function (trabajador) {
     VormaNuevo.estados.push(trabajador.state);
     trabajador.addEventListener('statechange', () => VormaNuevo.estados.push(trabajador.state));
@@ -50,8 +58,8 @@ if ('serviceWorker' in navigator && !window.VormaNuevo) {
   navigator.serviceWorker.getRegistration().then(function (r) {
     if (!r)
       return;
-    if (r.installing)
-      Seguir(r.installing);
+    if (r.installing || r.waiting)
+      Seguir(r.installing || r.waiting);
     r.addEventListener('updatefound', () => Seguir(r.installing));
   });
 }
@@ -108,11 +116,14 @@ class SinRed(pagina.Pagina):
         return dict(self.motor.GuionAsincrono(GUARDADOS))
 
     def Instalado(self):
-        """Waits until the page has set itself up to play offline; the kept files by set."""
+        """Waits until the page has set itself up to play offline, its own registration of its
+        worker done; the kept files by set."""
         self.Esperar(lambda: self.motor.GuionAsincrono(TRABAJADOR),
                      lambda estado: estado == "activated", INSTALACION,
                      "after one visit the page should be kept for offline play, but its offline "
                      "worker is", 0.1)
+        self.Esperar(lambda: self.Guion(LEER_NUEVO), lambda n: n["registrado"], INSTALACION,
+                     "the page should register its offline worker", 0.05)
         return self.Guardados()
 
     def Visitar(self, como):
@@ -149,17 +160,11 @@ class UnaVisita(SinRed):
 
 
 class NuevaObra(SinRed):
-    def Instalada(self, como):
-        """Waits, by the new worker's own states, until its install has ended: the states it went
-        through, and why it failed where it did."""
-        nuevo = self.Esperar(lambda: self.Guion(LEER_NUEVO),
-                             lambda n: n and n["estados"] and n["estados"][-1] != "installing",
-                             INSTALACION, "%s the new build's worker should install, but it is" % como,
-                             0.1)
-        return nuevo["estados"], nuevo["fallos"]
-
     def Obra(self):
-        """Changes the copy's page, and so its worker, as a new build does."""
+        """Changes the copy's page, and so its worker, as a new build does, with no page of the
+        old build open: its own registration done (Instalado), none looks for a new worker
+        before the visit does."""
+        self.motor.Ir("about:blank")
         with open(os.path.join(self.copia, "trabajador.js")) as f:
             trabajador = f.read()
         self.assertEqual(self.Rehacer(), trabajador, "the same files should give the same worker")
@@ -172,15 +177,23 @@ class NuevaObra(SinRed):
 
     def Reemplazada(self, viejos, como):
         """Fails unless, after the visit, the new build's worker installs and its set replaces the
-        old one; the sets kept."""
-        estados, fallos = self.Instalada(como)
-        if "redundant" in estados:
+        old one; the sets kept. Its install is waited for by the worker's own states (a worker
+        that installed before this page was there has already replaced the set)."""
+        def Hecha(nuevo):
+            estados = nuevo["estados"]
+            return estados and estados[-1] != "installing" or self.Cambiada(viejos, self.Guardados())
+        nuevo = self.Esperar(lambda: self.Guion(LEER_NUEVO), Hecha, INSTALACION,
+                             "%s the new build's worker should install, but it is" % como, 0.1)
+        if nuevo["estados"][-1:] == ["redundant"]:
             self.fail("%s the new build's worker failed to install (its states %s): %s"
-                      % (como, estados, fallos or "it told no reason"))
-        return self.Esperar(self.Guardados, lambda g: len(g) == 1 and g.keys() != viejos.keys(),
-                            INSTALACION, "%s the new build should replace the kept one once its worker "
-                            "installed (its states %s), but the browser keeps" % (como, estados),
-                            0.2)
+                      % (como, nuevo["estados"], nuevo["fallos"] or "it told no reason"))
+        return self.Esperar(self.Guardados, lambda g: self.Cambiada(viejos, g), INSTALACION,
+                            "%s the new build should replace the kept one once its worker "
+                            "installed (its states %s), but the browser keeps"
+                            % (como, nuevo["estados"]), 0.2)
+
+    def Cambiada(self, viejos, guardados):
+        return len(guardados) == 1 and guardados.keys() != viejos.keys()
 
     def Rehacer(self):
         """Writes the copy's worker as the build does."""
@@ -199,17 +212,21 @@ class NuevaObra(SinRed):
 
     def test_a_new_build_whose_update_fails_is_kept_on_the_visit_after(self):
         viejos = self.Instalado()
-        self.Obra()
         servir.Rehusar(self.servidor, "/vorma.wasm")
-        self.Visitar("on the visit after a new build, one of its files refused")
-        estados, _ = self.Instalada("with one of its files refused,")
-        self.assertEqual(estados[-1], "redundant", "with one of its files refused the new build's "
-                         "worker should fail to install, but its states are %s" % estados)
+        self.Obra()
+        como = "on the visit after a new build, one of its files refused,"
+        self.Visitar(como)
+        # Each install the browser tries on this visit fails, and tells the page why.
+        nuevo = self.Esperar(lambda: self.Guion(LEER_NUEVO),
+                             lambda n: n["registrado"] and any("vorma.wasm" in f for f in n["fallos"]),
+                             INSTALACION, "%s the new build's worker should fail to install and "
+                             "say which file it could not keep, but it is" % como, 0.1)
+        self.assertNotIn("installed", nuevo["estados"],
+                         "%s the new build's worker should not install: %s" % (como, nuevo))
         self.assertEqual(self.Guardados(), viejos, "an update that failed should leave the old "
                          "build's set alone and keep no other")
-        self.Esperar(lambda: self.Guion(LEER_NUEVO)["fallos"],
-                     lambda fallos: any("vorma.wasm" in f for f in fallos), 10,
-                     "the worker should tell the page which file it could not keep", 0.1)
+        self.motor.Ir("about:blank")
+        servir.Rehusar(self.servidor)
         self.Visitar("on the visit after the failed one")
         nuevos = self.Reemplazada(viejos, "on the visit after the failed one")
         self.Nueva(nuevos)
