@@ -66,9 +66,9 @@ self.addEventListener("activate", function (e) {
 self.addEventListener("fetch", function (e) {
   if (e.request.method !== "GET")
     return;
-  e.respondWith(caches.open(Prefijo + Obra).then(function (guardado) {
-    return guardado.match(e.request);
-  }).then(function (guardada) {
+  // Looked up, never opened: opening makes the set anew, and an old build's worker still
+  // answering a page after the new one took its set away would leave it behind, empty.
+  e.respondWith(caches.match(e.request, {cacheName: Prefijo + Obra}).then(function (guardada) {
     return guardada || fetch(e.request);
   }));
 });

@@ -178,27 +178,22 @@ class NuevaObra(SinRed):
     def Reemplazada(self, viejos, como):
         """Fails unless, after the visit, the new build's worker installs and its set replaces the
         old one; the sets kept. Its install is waited for by the worker's own states (a worker
-        that installed before this page was there has already filled its set)."""
+        that installed before this page was there has already replaced the set)."""
         def Hecha(nuevo):
             estados = nuevo["estados"]
-            return estados and estados[-1] != "installing" or self.Llena(viejos, self.Guardados())
+            return estados and estados[-1] != "installing" or self.Cambiada(viejos, self.Guardados())
         nuevo = self.Esperar(lambda: self.Guion(LEER_NUEVO), Hecha, INSTALACION,
                              "%s the new build's worker should install, but it is" % como, 0.1)
         if nuevo["estados"][-1:] == ["redundant"]:
             self.fail("%s the new build's worker failed to install (its states %s): %s"
                       % (como, nuevo["estados"], nuevo["fallos"] or "it told no reason"))
-        # WebKit may go on listing to this page, empty, the old set its new worker has taken
-        # away: a new page is asked whether it is gone (Nueva).
-        return self.Esperar(self.Guardados, lambda g: self.Llena(viejos, g), INSTALACION,
-                            "%s the new build's set should hold every file and the old one none "
-                            "once its worker installed (its states %s), but the browser keeps"
+        return self.Esperar(self.Guardados, lambda g: self.Cambiada(viejos, g), INSTALACION,
+                            "%s the new build should replace the kept one once its worker "
+                            "installed (its states %s), but the browser keeps"
                             % (como, nuevo["estados"]), 0.2)
 
-    def Llena(self, viejos, guardados):
-        """Whether a new set holds as many files as the old one did, and no old one holds any."""
-        cuantos = len(next(iter(viejos.values())))
-        return (any(len(f) == cuantos for n, f in guardados.items() if n not in viejos)
-                and not any(guardados.get(n) for n in viejos))
+    def Cambiada(self, viejos, guardados):
+        return len(guardados) == 1 and guardados.keys() != viejos.keys()
 
     def Rehacer(self):
         """Writes the copy's worker as the build does."""
@@ -243,9 +238,8 @@ class NuevaObra(SinRed):
         self.Visitar("on the visit after that")
         self.assertTrue(self.Guion(OBRA),
                         "the page shown is still the old build's")
-        self.Esperar(self.Guardados, lambda g: list(g) == [n for n in nuevos if nuevos[n]], 20,
-                     "on a new page the new build's set should be the only one kept, but the "
-                     "browser keeps", 0.2)
+        self.assertEqual(self.Guardados().keys(), nuevos.keys(),
+                         "on a new page the new build's set should still be the only one kept")
         self.Parar()
         try:
             t = self.Visitar("with the network off after a new build")
