@@ -8,13 +8,36 @@ var Guardados = [@VORMA_GUARDADOS@];
 // Named by the folder too: two copies of the game on one site keep their files apart.
 var Prefijo = "vorma " + self.registration.scope + " ";
 
+// Every file fetched before the set is made, and the set taken away again if it cannot be
+// filled: an update cut off on the way leaves only the old build's set, which goes on playing
+// offline, and the next visit tries the new one again.
+function Guardar() {
+  return Promise.all(Guardados.map(function (f) {
+    // From the server itself: the browser's own cache could hand back an older build's file.
+    return fetch(new Request(f, {cache: "reload"})).then(function (respuesta) {
+      if (!respuesta.ok)
+        throw new TypeError(f + " came back " + respuesta.status);
+      return respuesta;
+    });
+  })).then(function (respuestas) {
+    return caches.open(Prefijo + Obra).then(function (guardado) {
+      return Promise.all(respuestas.map(function (respuesta, i) {
+        return guardado.put(Guardados[i], respuesta);
+      }));
+    });
+  }).catch(function (fallo) {
+    return caches.delete(Prefijo + Obra).then(function () {
+      return self.clients.matchAll({includeUncontrolled: true, type: "window"});
+    }).then(function (paginas) {
+      // The pages are told why, for whoever looks at them.
+      paginas.forEach(function (p) { p.postMessage({vorma: "sin guardar", fallo: String(fallo)}); });
+      throw fallo;
+    });
+  });
+}
+
 self.addEventListener("install", function (e) {
-  // From the server itself: the browser's own cache could hand back an older build's file.
-  e.waitUntil(caches.open(Prefijo + Obra).then(function (guardado) {
-    return guardado.addAll(Guardados.map(function (f) {
-      return new Request(f, {cache: "reload"});
-    }));
-  }));
+  e.waitUntil(Guardar());
   // Where the browser can, it answers from the kept files itself, as the fetch handler below
   // would, without starting this worker for every file of a visit.
   if (e.addRoutes)
@@ -43,9 +66,9 @@ self.addEventListener("activate", function (e) {
 self.addEventListener("fetch", function (e) {
   if (e.request.method !== "GET")
     return;
-  e.respondWith(caches.open(Prefijo + Obra).then(function (guardado) {
-    return guardado.match(e.request);
-  }).then(function (guardada) {
+  // Looked up, never opened: opening makes the set anew, and an old build's worker still
+  // answering a page after the new one took its set away would leave it behind, empty.
+  e.respondWith(caches.match(e.request, {cacheName: Prefijo + Obra}).then(function (guardada) {
     return guardada || fetch(e.request);
   }));
 });

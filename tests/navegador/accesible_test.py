@@ -48,7 +48,7 @@ class Lector(Movil):
         self.assertEqual(t.titulo, pagina.TITULO % meta, "the serpent should eat the apple:" + str(t))
         # Both read at once: the serpent runs on, and may meet a wall between two reads.
         fotogramas, dichos = self.Guion("return [VormaMarcador, VormaDichos]")
-        juego = [puntos] + [pagina.Cifras(titulo) for titulo, _ in fotogramas]
+        juego = [puntos] + [pagina.Cifras(titulo) for titulo, _, _ in fotogramas]
         cambios = ["Score: %d" % b for a, b in zip(juego, juego[1:]) if a != b]
         self.assertIn("Score: %d" % meta, dichos, "eating should tell the new score: %s" % dichos)
         self.assertEqual(dichos, cambios, "the score should be told once at each change of the "

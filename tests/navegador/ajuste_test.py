@@ -138,7 +138,9 @@ class Ajuste(Movil):
         self.assertLessEqual(abs(lados[0] - lados[1]), 1, "%s a cell is not square on the "
                              "screen: %d x %d pixels" % (en, lados[0], lados[1]))
 
-    def Marcador(self, nombre, ancho, alto, escala, tactil, hora=None):
+    def Marcador(self, nombre, ancho, alto, escala, tactil, hora=None, forzada=False):
+        """The score in sight on a screen, from a page at HORA (whose first game eats its apple at
+        once where FORZADA); the caption of the game the wall starts."""
         self.motor.Pantalla(ancho, alto, escala, tactil)
         inicio = self.Empezar(hora)
         en = "on %s (%d x %d)" % (nombre, ancho, alto)
@@ -168,10 +170,7 @@ class Ajuste(Movil):
         if self.navegador.execute_script(MARCADOR)["cortado"]:
             self.fail("%s a score of %d is cut off" % (en, MAYOR))
         # From the next frame on, the game's own caption again.
-        if hora:
-            self.Forzar(hora)
-        else:
-            self.Empezar()
+        (self.Forzar if forzada else self.Empezar)(hora)
         self.navegador.execute_script(pagina.GRABAR_MARCADOR)
         t, meta = pagina.Pagina.Comer(self, self.Pulsar, 45)
         self.assertEqual(t.titulo, pagina.TITULO % meta, "%s the serpent should eat the apple:%s"
@@ -179,11 +178,18 @@ class Ajuste(Movil):
         # Straight on, the serpent meets a wall within a row's length of cells.
         nueva = self.EsperarNueva("%s after the apple the serpent should run into the wall" % en)
         fotogramas = self.navegador.execute_script(pagina.MARCADOR_GRABADO)
-        leidos = [(pagina.Cifras(titulo), pagina.Cifras(texto)) for titulo, texto in fotogramas]
+        leidos = [(pagina.Cifras(titulo), pagina.Cifras(texto)) for titulo, texto, _ in fotogramas]
         comida = next((i for i, (juego, _) in enumerate(leidos) if juego == meta), len(leidos))
-        muro = next((i for i, (juego, _) in enumerate(leidos) if i > comida and juego != meta),
-                    len(leidos))
+        # The wall's frame is the new game's first, known by the rule: the game that starts may
+        # eat its apple at once and score what the ended one had.
+        muro = next((i for i, (titulo, _, blancas) in enumerate(fotogramas)
+                     if i > comida and pagina.Nueva(blancas, titulo)), len(leidos))
+        if muro == len(leidos):
+            self.fail("%s no frame after the apple shows the new game the wall starts: %s"
+                      % (en, [(juego, b) for (juego, _), (_, _, b) in zip(leidos, fotogramas)][-3:]))
         tras = pagina.Cifras(nueva.titulo)
+        self.assertEqual(leidos[muro][0], tras, "%s the new game seen after the wall should be the "
+                         "one its frame starts" % en)
         for puntos, desde, cuando in ((meta, comida, "after an apple is eaten"),
                                       (tras, muro, "after the wall")):
             vistos = {visto for juego, visto in leidos[desde:] if juego == puntos}
@@ -201,8 +207,13 @@ class Ajuste(Movil):
                 self.Marcador(nombre, *pantalla)
 
     def test_the_score_follows_a_game_whose_new_games_eat_the_apple_drawn_under_the_head(self):
-        self.Forzado(pagina.HORA_COMIDA,
-                     lambda: self.Marcador("a phone", *PANTALLAS["a phone"], hora=pagina.HORA_COMIDA))
+        self.Forzado(pagina.HORA_COMIDA, lambda: self.Marcador(
+            "a phone", *PANTALLAS["a phone"], hora=pagina.HORA_COMIDA, forzada=True))
+
+    def test_the_wall_is_found_by_the_new_game_where_that_game_scores_what_the_ended_one_had(self):
+        self.assertEqual(self.Marcador("a phone", *PANTALLAS["a phone"], hora=pagina.HORA_IGUAL),
+                         pagina.TITULO % 10, "at the hour forced, the game the wall started should "
+                         "have eaten the apple drawn under its head, scoring the 10 of the game before")
 
     def test_the_board_fits_every_screen(self):
         for nombre, pantalla in PANTALLAS.items():

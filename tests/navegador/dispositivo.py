@@ -5,7 +5,6 @@ cases every way of pressing must pass.
 """
 
 import io
-import time
 
 from PIL import Image
 
@@ -66,10 +65,11 @@ class Maneras:
         antes = len(self.Teclas())
         self.Apretar(flecha)
         esperadas = [tipo % (flecha, CODIGOS[flecha]) for tipo in ("keydown %s %d", "keyup %s %d")]
-        teclas = self.Esperar(lambda: self.Teclas()[antes:], lambda t: len(t) >= 2, 5,
-                              "%s should reach the game as a press of the %s arrow key"
-                              % (self.Como(flecha), NOMBRES[flecha]), 0.02)
-        time.sleep(0.05)
+        self.Esperar(lambda: self.Teclas()[antes:], lambda t: len(t) >= 2, 5,
+                     "%s should reach the game as a press of the %s arrow key"
+                     % (self.Como(flecha), NOMBRES[flecha]), 0.02)
+        # Any key more the press gives comes before the page has drawn again.
+        self.Cuadros()
         teclas = self.Teclas()[antes:]
         self.assertEqual(teclas, esperadas, "%s should reach the game as one press of the %s arrow "
                          "key, but the page gave it %s" % (self.Como(flecha), NOMBRES[flecha], teclas))
@@ -77,7 +77,8 @@ class Maneras:
     def Derecha(self):
         """Right from the start, one cell a frame, to the wall and a new game."""
         self.Grabar()
-        time.sleep(0.3)
+        self.Esperar(self.Fotogramas, lambda f: len(f) >= 2, 10, "the game should go on drawing",
+                     0.05)
         self.ApretarUna("ArrowRight")
         cabezas = self.Esperar(self.Recorrido,
                                lambda r: len([c for c in r if c != INICIO]) >= 15 and r[-1] == INICIO

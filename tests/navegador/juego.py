@@ -2,7 +2,6 @@
 every engine plays, in Chromium by navegador_test.py and in the others by motores_test.py."""
 
 import os
-import time
 
 from . import pagina
 from .pagina import (COLUMNAS, ESPERA, ESQUINA, FILAS, INICIO, Carrera, Cifras, Fila, Nueva,
@@ -67,9 +66,14 @@ class Partida(pagina.Pagina):
                          mensaje)
         return hechos[-1]["titulo"]
 
-    def Ritmo(self):
+    def Quieta(self):
+        """Records the frames from now on, and waits for two still ones before any key."""
         self.Grabar()
-        time.sleep(0.5)
+        self.Esperar(self.Fotogramas, lambda f: len(f) >= 2, 10, "the game should go on drawing",
+                     0.05)
+
+    def Ritmo(self):
+        self.Quieta()
         self.Pulsar("ArrowRight")
         # Looked at seldom and lightly: reading the whole board would take the page's time
         # from the game.
@@ -97,8 +101,7 @@ class Partida(pagina.Pagina):
         self.Forzado(pagina.HORA_RECTA, self.Ritmo)
 
     def Reves(self):
-        self.Grabar()
-        time.sleep(0.3)
+        self.Quieta()
         self.Pulsar("ArrowRight")
         self.EsperarA(lambda t: self.Cabeza(t) != INICIO, 5, "the serpent should move right")
         self.Pulsar("ArrowLeft")
@@ -128,10 +131,10 @@ class Fin(pagina.Pagina):
         self.EsperarA(lambda t: t.fin, 5, "after Escape the page should say the game has ended")
         self.assertIn("The game has ended", self.Guion(VISIBLE, "fin")[1])
         self.assertFalse(self.Guion(VISIBLE, "ayuda")[0])
-        time.sleep(0.3)
         quieto = self.Mirar()
+        self.AnotarPulsadas()
         self.Pulsar("ArrowDown")
-        time.sleep(0.5)
+        self.Atendidas(1)
         self.assertEqual(self.Mirar().filas, quieto.filas, "the ended game still moves")
         self.assertEqual(self.Guion("return document.activeElement.id"), "otra",
                          "the new game button should have the focus")
@@ -145,7 +148,8 @@ class Fin(pagina.Pagina):
             # As on a slow phone: a game that takes long to start is no reason to say it
             # cannot run.
             self.motor.Antes(LENTO)
-        self.motor.Ir("file://" + os.path.abspath(os.path.join(self.Carpeta(), "vorma.html")))
+        self.motor.Ir("file://" + os.path.abspath(os.path.join(self.Carpeta(), "vorma.html"))
+                      + "#hora=%d" % pagina.HORA_LIBRE)
         if self.MOTOR.DESDE_ARCHIVO:
             t = self.EsperarA(lambda t: t.titulo.startswith("Vorma --"), 20, "%s runs the game "
                               "from a file, so the page opened as one should play" % self.MOTOR.NOMBRE)

@@ -4,15 +4,16 @@ the page loads, steers by its d-pad and its left stick, and may come and go mid-
     python3 -m tests.navegador.mando_test [FOLDER] [unittest options]
 """
 
-import time
 
 from . import pagina, pantallas
 from .dispositivo import INICIO, Maneras, Movil, NOMBRES
 
-# The browser's gamepads, as the test sets them: none until a test connects one.
+# The browser's gamepads, as the test sets them: none until a test connects one. Each read of
+# them by the page is counted.
 MANDOS = """
 window.VormaMandos = [null, null, null, null];
-navigator.getGamepads = function () { return VormaMandos.slice(); };
+window.VormaLecturas = 0;
+navigator.getGamepads = function () { VormaLecturas++; return VormaMandos.slice(); };
 window.VormaMando = function (indice) {
   const botones = [];
   for (let i = 0; i < 17; i++)
@@ -56,6 +57,14 @@ class Mando(Movil):
         self.navegador.execute_script(CONECTAR, 0)
         return inicio
 
+    def Leido(self, veces=3):
+        """Waits until the page has read the gamepads VECES times more: what the pad holds now
+        has reached the game by then, or never will."""
+        desde = self.navegador.execute_script("return VormaLecturas")
+        self.Esperar(lambda: self.navegador.execute_script("return VormaLecturas"),
+                     lambda n: n >= desde + veces, 5, "the page should go on reading the gamepads",
+                     0.01)
+
     def Soltado(self, antes, cuantas):
         """Waits until the page has handed the game CUANTAS more key events."""
         return self.Esperar(lambda: self.Teclas()[antes:], lambda t: len(t) >= cuantas, 5,
@@ -82,11 +91,13 @@ class PorCruceta(Maneras, Mando):
         self.Grabar()
         for boton in (0, 1, 9):  # A, B and Start
             self.navegador.execute_script(BOTON, 0, boton, True)
-        time.sleep(0.3)
+        self.Leido()
         self.assertEqual(self.Teclas(), [],
                          "buttons other than the d-pad pressed a key: %s" % self.Teclas())
         self.Empujar(0, "ArrowRight", True)
-        time.sleep(0.6)
+        self.Soltado(0, 1)
+        # Held through many more reads, it stays one key down.
+        self.Leido(10)
         self.assertEqual(self.Teclas(), ["keydown ArrowRight 39"], "holding the d-pad right should "
                          "be one key held down: %s" % self.Teclas())
         self.Empujar(0, "ArrowRight", False)
@@ -123,13 +134,12 @@ class PorPalanca(Maneras, Mando):
     def test_the_dead_zone_does_nothing_and_a_push_held_is_one_press(self):
         for x, y in ((0.3, 0), (0, -0.4), (0.35, 0.35), (-0.2, 0.1)):
             self.navegador.execute_script(PALANCA, 0, x, y)
-            time.sleep(0.1)
-        time.sleep(0.2)
+            self.Leido()
         self.assertEqual(self.Teclas(), [],
                          "a stick inside its dead zone pressed a key: %s" % self.Teclas())
         for x, y in ((0.6, 0), (0.9, 0.1), (1, -0.2), (0.7, 0)):
             self.navegador.execute_script(PALANCA, 0, x, y)
-            time.sleep(0.1)
+            self.Leido()
         self.assertEqual(self.Teclas(), ["keydown ArrowRight 39"], "a stick held right should be "
                          "one key held down: %s" % self.Teclas())
         # Round to up, past the corner: right is let go as up is pushed.

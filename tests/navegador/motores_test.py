@@ -82,7 +82,7 @@ class Marcador(pagina.Pagina):
         nueva = self.EsperarNueva("the serpent should reach a wall")
         self.Lee(pagina.Cifras(nueva.titulo), "after the wall")
         cifras = [(pagina.Cifras(titulo), pagina.Cifras(texto))
-                  for titulo, texto in self.Guion(pagina.MARCADOR_GRABADO)]
+                  for titulo, texto, _ in self.Guion(pagina.MARCADOR_GRABADO)]
         self.assertIn((meta, meta), cifras, "after an apple the score in sight should read %d" % meta)
         self.assertEqual([c for c in cifras if c[0] != c[1]], [],
                          "the score in sight should be the caption's in every frame")

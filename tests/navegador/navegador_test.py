@@ -5,8 +5,6 @@ the other engines too), and what only Chromium's driver can look at.
     python3 -m tests.navegador.navegador_test [FOLDER] [unittest options]
 """
 
-import time
-
 from . import juego, pagina, pantallas
 
 # The game by keys and its end, as juego.py plays them in every engine.
@@ -25,23 +23,24 @@ class SoloChromium(pagina.Pagina):
             self.assertGreater(self.navegador.execute_script(
                 "return document.documentElement.scrollHeight - innerHeight"), 0)
             desplazado = "return scrollY"
+            self.AnotarPulsadas()
             for tecla in ("ArrowDown", "ArrowUp", "ArrowDown"):
                 self.Pulsar(tecla)
-            time.sleep(0.3)
+            self.Atendidas(3)
             self.assertEqual(self.navegador.execute_script(desplazado), 0, "an arrow scrolled the page")
             self.Pulsar("Escape")
             self.EsperarA(lambda t: t.fin, 5, "after Escape the page should say the game has ended")
             # The end message scrolls into view; from the top again, and with the focus off
             # the new game button, the keys reach the page itself.
             self.navegador.execute_script("document.activeElement.blur(); scrollTo(0, 0)")
+            self.AnotarPulsadas()
             self.Pulsar("ArrowDown")
-            time.sleep(0.3)
+            self.Atendidas(1)
             self.assertEqual(self.navegador.execute_script(desplazado), 0,
                              "an arrow scrolled the page after the game")
             self.Pulsar("End")
-            time.sleep(0.3)
-            self.assertGreater(self.navegador.execute_script(desplazado), 0,
-                               "the ended game still swallows keys: End did not scroll")
+            self.Esperar(lambda: self.navegador.execute_script(desplazado), lambda y: y > 0, 5,
+                         "the ended game still swallows keys: End did not scroll, scrollY is", 0.02)
         finally:
             self.navegador.set_window_size(*pantallas.ESCRITORIO[:2])
 

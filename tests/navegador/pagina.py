@@ -40,13 +40,14 @@ ESQUINA = (0, 0)
 ESPERA = 85  # the game's wait after every frame, in milliseconds
 TITULO = "Vorma -- Puntos: %d"
 
-# The game seeds its draws with the clock's second as it starts, and once in 713 games its apple
-# lands under the new head and is eaten in that first frame. These hours force that draw for the
-# page's first game and for the game a wall starts after it (found by azar.py): HORA_RECTA for a
-# serpent sent straight to a wall, its next apple off the way; HORA_COMIDA for one steered onto
-# the next apple and on to a wall, the apple after that off its way.
+# Every page a case loads reads its clock at one of these hours, each chosen for the draws it
+# gives (azar.py finds them; docs/tests.md says how they are chosen): HORA_LIBRE, for a case that
+# asks for none, forces nothing; HORA_RECTA and HORA_COMIDA have the first game and the game a
+# wall starts eat the apple drawn under the head; HORA_IGUAL the game the wall starts only.
+HORA_LIBRE = 1766000000
 HORA_RECTA = 1770695455
 HORA_COMIDA = 1767294760
+HORA_IGUAL = 1766000889
 
 # Run before the page's own scripts in every engine: a page loaded as vorma.html#hora=N reads its
 # clock standing at second N, which the built page never carries.
@@ -144,14 +145,33 @@ const orden = [...vistos].sort((a, b) => a - b);
 return Math.min(...orden.slice(1).map((t, i) => t - orden[i]));
 """
 
+# Answers once the browser has drawn the page ARGUMENTS[0] times more: by then a key, a touch or a
+# gamepad's read has done all it would, so a check that nothing happened looks after it.
+CUADROS = """
+const listo = arguments[arguments.length - 1];
+let quedan = arguments[0];
+const Otro = () => (--quedan > 0 ? requestAnimationFrame(Otro) : listo(true));
+requestAnimationFrame(Otro);
+"""
+
+# Every key-down that reaches the window from now on, for a check that waits until the page has
+# seen its keys.
+ANOTAR_PULSADAS = """
+window.VormaPulsadas = [];
+window.addEventListener('keydown', e => VormaPulsadas.push(e.key), true);
+"""
+
 # What covers each corner of the board, a pixel inside it, and its middle.
-# The caption and the score in sight at the end of every frame, read after the page's own
-# observer of the caption has run.
-GRABAR_MARCADOR = """
+# The caption, the score in sight and the board's white cells at the end of every frame, read
+# after the page's own observer of the caption has run: a new game is known by its cells.
+GRABAR_MARCADOR = LECTOR + """
 window.VormaMarcador = [];
-new MutationObserver(() => VormaMarcador.push(
-  [document.title, document.getElementById('marcador').textContent])).observe(
-  document.querySelector('title'), {childList: true, characterData: true, subtree: true});
+new MutationObserver(function () {
+  const blancas = [];
+  VormaCeldas(Todas, false).forEach(
+    (fila, f) => [...fila].forEach((l, c) => { if (l === 'b') blancas.push([c, f]); }));
+  VormaMarcador.push([document.title, document.getElementById('marcador').textContent, blancas]);
+}).observe(document.querySelector('title'), {childList: true, characterData: true, subtree: true});
 """
 MARCADOR_GRABADO = "return VormaMarcador"
 
@@ -422,10 +442,14 @@ class Pagina(unittest.TestCase):
             self.motor.Pantalla(*self.PANTALLA)
         self.Empezar()
 
+    def Direccion(self, hora=None):
+        """The page's address on the suite's server, its clock at HORA (HORA_LIBRE by default)."""
+        return self.origen + "/vorma.html#hora=%d" % (hora or HORA_LIBRE)
+
     def Empezar(self, hora=None):
-        """Loads the game, its clock at HORA (a second) when one is given; the first board is
-        self.inicio, a game just begun (Nueva), whatever its apple did."""
-        self.Cargar(self.origen + "/vorma.html" + ("#hora=%d" % hora if hora else ""))
+        """Loads the game, its clock at HORA (Direccion); the first board is self.inicio, a game
+        just begun (Nueva), whatever its apple did."""
+        self.Cargar(self.Direccion(hora))
         self.inicio = self.EsperarA(lambda t: t.titulo.startswith("Vorma --"), 20,
                                     "the page never showed the game's caption")
         return self.inicio
@@ -483,6 +507,20 @@ class Pagina(unittest.TestCase):
 
     def Pulsar(self, tecla):
         self.motor.Tecla(tecla)
+
+    def Cuadros(self, cuantos=3):
+        """Waits until the browser has drawn the page CUANTOS times more (CUADROS)."""
+        self.motor.GuionAsincrono(CUADROS, cuantos)
+
+    def AnotarPulsadas(self):
+        self.Guion(ANOTAR_PULSADAS)
+
+    def Atendidas(self, teclas):
+        """Waits until the page has seen TECLAS more key-downs since AnotarPulsadas, then until the
+        browser has drawn it a few times more: what a key would do is done by then."""
+        self.Esperar(lambda: self.Guion("return VormaPulsadas"), lambda p: len(p) >= teclas, 5,
+                     "the page should see the keys pressed", 0.02)
+        self.Cuadros()
 
     def PasoDelReloj(self):
         return self.Guion(PASO_DEL_RELOJ)

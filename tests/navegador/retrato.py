@@ -9,7 +9,7 @@ FOLDER is a web build (build-web by default); PICTURE is docs/vorma-movil.png by
 import sys
 import time
 
-from . import pagina, pantallas, servir
+from . import esperar, pagina, pantallas, servir
 from .motores import chromium
 
 
@@ -21,7 +21,10 @@ def Retrato(carpeta, destino):
         ancho, alto, _, tactil = pantallas.TELEFONO
         motor.Pantalla(ancho, alto, 2, tactil)
         motor.Ir(origen + "/vorma.html")
-        time.sleep(2)
+        esperar.Esperar(lambda: motor.Guion("return document.title"),
+                        lambda titulo: titulo.startswith("Vorma --"), 20,
+                        "the page never showed the game's caption")
+        # The pauses between swipes are the picture's: how far the serpent goes each way.
         centro = pagina.Centro(motor.Guion(pagina.CAJA, "canvas"))
         for flecha, pausa in (("ArrowRight", 0.5), ("ArrowUp", 0.35), ("ArrowLeft", 0.1)):
             motor.Arrastrar(pagina.Trazo(centro, flecha))

@@ -1,5 +1,6 @@
 """servir.py -- serves a folder over HTTP on 127.0.0.1 only, on a port of its own, in a thread: as
-built, or gzipped where a browser asks, as a host serves it."""
+built, or gzipped where a browser asks, as a host serves it; a file may be refused for a while,
+as by a connection that fails."""
 
 import email.utils
 import functools
@@ -17,6 +18,20 @@ class Manejador(http.server.SimpleHTTPRequestHandler):
 
     def log_message(self, *args):
         pass
+
+    def handle(self):
+        # A browser may drop a fetch it no longer needs, as the rest of an update that failed.
+        try:
+            super().handle()
+        except (BrokenPipeError, ConnectionResetError):
+            pass
+
+    def do_GET(self):
+        # The paths the server fails (Rehusar), as a connection cut off would.
+        if self.path.split("?")[0] in getattr(self.server, "rehusados", ()):
+            self.send_error(503, "refused")
+            return
+        super().do_GET()
 
 
 class Comprimido(Manejador):
@@ -71,6 +86,12 @@ def Servir(carpeta, manejador=Manejador):
         ("127.0.0.1", 0), functools.partial(manejador, directory=carpeta))
     threading.Thread(target=servidor.serve_forever, daemon=True).start()
     return servidor, "http://127.0.0.1:%d" % servidor.server_address[1]
+
+
+def Rehusar(servidor, *rutas):
+    """Has SERVIDOR fail every request for the paths RUTAS (as /vorma.wasm) with 503; with none,
+    serves them all again."""
+    servidor.rehusados = set(rutas)
 
 
 def Parar(servidor):

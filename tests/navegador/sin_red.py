@@ -13,7 +13,7 @@ import threading
 import time
 
 
-from . import pagina, pantallas
+from . import pagina, pantallas, servir
 from .pagina import INICIO
 
 
@@ -34,6 +34,39 @@ GUARDADA = """
 const listo = arguments[arguments.length - 1];
 caches.match(arguments[0]).then(r => r ? r.text() : '').then(listo, e => listo(String(e)));
 """
+# Run before the page's own scripts: whether the page's own registration of its worker is done;
+# the workers a visit finds for a new build, each state their own statechange reports, and why
+# an install failed where the worker tells the page.
+NUEVO = """
+if ('serviceWorker' in navigator && !window.VormaNuevo) {
+  window.VormaNuevo = {registrado: false, estados: [], fallos: []};
+  const registrar = navigator.serviceWorker.register.bind(navigator.serviceWorker);
+  navigator.serviceWorker.register = function () {
+    return registrar.apply(null, arguments).then(function (r) {
+      VormaNuevo.registrado = true;
+      return r;
+    });
+  };
+  const Seguir = function (trabajador) {
+    VormaNuevo.estados.push(trabajador.state);
+    trabajador.addEventListener('statechange', () => VormaNuevo.estados.push(trabajador.state));
+  };
+  navigator.serviceWorker.addEventListener('message', function (e) {
+    if (e.data && e.data.vorma)
+      VormaNuevo.fallos.push(e.data.fallo);
+  });
+  navigator.serviceWorker.getRegistration().then(function (r) {
+    if (!r)
+      return;
+    if (r.installing || r.waiting)
+      Seguir(r.installing || r.waiting);
+    r.addEventListener('updatefound', () => Seguir(r.installing));
+  });
+}
+"""
+LEER_NUEVO = "return window.VormaNuevo || null"
+# How long a worker may take to fetch and keep the build and take over, on a loaded machine.
+INSTALACION = 120
 MARCA = '<meta name="vorma-obra" content="2">'
 OBRA = "return !!document.querySelector('meta[name=\"vorma-obra\"]')"
 
@@ -58,6 +91,7 @@ class SinRed(pagina.Pagina):
                 shutil.copy(os.path.join(cls.carpeta, nombre), cls.copia)
                 os.utime(os.path.join(cls.copia, nombre), (antes, antes))
         super().setUpClass()
+        cls.motor.Antes(NUEVO)
 
     @classmethod
     def tearDownClass(cls):
@@ -82,15 +116,18 @@ class SinRed(pagina.Pagina):
         return dict(self.motor.GuionAsincrono(GUARDADOS))
 
     def Instalado(self):
-        """Waits until the page has set itself up to play offline; the kept files by set."""
+        """Waits until the page has set itself up to play offline, its own registration of its
+        worker done; the kept files by set."""
         self.Esperar(lambda: self.motor.GuionAsincrono(TRABAJADOR),
-                     lambda estado: estado == "activated", 20,
+                     lambda estado: estado == "activated", INSTALACION,
                      "after one visit the page should be kept for offline play, but its offline "
                      "worker is", 0.1)
+        self.Esperar(lambda: self.Guion(LEER_NUEVO), lambda n: n["registrado"], INSTALACION,
+                     "the page should register its offline worker", 0.05)
         return self.Guardados()
 
     def Visitar(self, como):
-        self.Cargar(self.origen + "/vorma.html")
+        self.Cargar(self.Direccion())
         if not self.Guion("return !!document.getElementById('canvas')"):
             self.fail("%s, the game did not load: the browser shows %r" % (
                 como, self.Guion("return document.body.innerText")[:200]))
@@ -103,7 +140,8 @@ class UnaVisita(SinRed):
         guardados = self.Instalado()
         self.assertEqual(len(guardados), 1, "one set of kept files, not %s" % list(guardados))
         cargados = self.Guion(
-            "return [location.href].concat(performance.getEntriesByType('resource')"
+            "return [location.origin + location.pathname].concat("
+            "performance.getEntriesByType('resource')"
             ".map(e => e.name))")
         # Less the worker itself, which the browser keeps with its registration (WebKit lists
         # it among the page's loads), and what a suite's server puts first in the page.
@@ -122,6 +160,41 @@ class UnaVisita(SinRed):
 
 
 class NuevaObra(SinRed):
+    def Obra(self):
+        """Changes the copy's page, and so its worker, as a new build does, with no page of the
+        old build open: its own registration done (Instalado), none looks for a new worker
+        before the visit does."""
+        self.motor.Ir("about:blank")
+        with open(os.path.join(self.copia, "trabajador.js")) as f:
+            trabajador = f.read()
+        self.assertEqual(self.Rehacer(), trabajador, "the same files should give the same worker")
+        pagina = os.path.join(self.copia, "vorma.html")
+        with open(pagina) as f:
+            html = f.read()
+        with open(pagina, "w") as f:
+            f.write(html.replace("<head>", "<head>\n" + MARCA, 1))
+        self.assertNotEqual(self.Rehacer(), trabajador, "a changed page should give a new worker")
+
+    def Reemplazada(self, viejos, como):
+        """Fails unless, after the visit, the new build's worker installs and its set replaces the
+        old one; the sets kept. Its install is waited for by the worker's own states (a worker
+        that installed before this page was there has already replaced the set)."""
+        def Hecha(nuevo):
+            estados = nuevo["estados"]
+            return estados and estados[-1] != "installing" or self.Cambiada(viejos, self.Guardados())
+        nuevo = self.Esperar(lambda: self.Guion(LEER_NUEVO), Hecha, INSTALACION,
+                             "%s the new build's worker should install, but it is" % como, 0.1)
+        if nuevo["estados"][-1:] == ["redundant"]:
+            self.fail("%s the new build's worker failed to install (its states %s): %s"
+                      % (como, nuevo["estados"], nuevo["fallos"] or "it told no reason"))
+        return self.Esperar(self.Guardados, lambda g: self.Cambiada(viejos, g), INSTALACION,
+                            "%s the new build should replace the kept one once its worker "
+                            "installed (its states %s), but the browser keeps"
+                            % (como, nuevo["estados"]), 0.2)
+
+    def Cambiada(self, viejos, guardados):
+        return len(guardados) == 1 and guardados.keys() != viejos.keys()
+
     def Rehacer(self):
         """Writes the copy's worker as the build does."""
         subprocess.run([shutil.which("cmake") or "cmake", "-DCARPETA=" + self.copia,
@@ -132,24 +205,41 @@ class NuevaObra(SinRed):
 
     def test_a_new_build_in_the_same_place_replaces_the_kept_one_on_the_next_visit(self):
         viejos = self.Instalado()
-        with open(os.path.join(self.copia, "trabajador.js")) as f:
-            trabajador = f.read()
-        self.assertEqual(self.Rehacer(), trabajador, "the same files should give the same worker")
-        pagina = os.path.join(self.copia, "vorma.html")
-        with open(pagina) as f:
-            html = f.read()
-        with open(pagina, "w") as f:
-            f.write(html.replace("<head>", "<head>\n" + MARCA, 1))
-        self.assertNotEqual(self.Rehacer(), trabajador, "a changed page should give a new worker")
+        self.Obra()
         self.Visitar("on the visit after a new build")
-        nuevos = self.Esperar(self.Guardados, lambda g: len(g) == 1 and g.keys() != viejos.keys(),
-                              20, "on the next visit the new build should replace the kept one, "
-                              "but the browser keeps", 0.2)
+        nuevos = self.Reemplazada(viejos, "on the next visit")
+        self.Nueva(nuevos)
+
+    def test_a_new_build_whose_update_fails_is_kept_on_the_visit_after(self):
+        viejos = self.Instalado()
+        servir.Rehusar(self.servidor, "/vorma.wasm")
+        self.Obra()
+        como = "on the visit after a new build, one of its files refused,"
+        self.Visitar(como)
+        # Each install the browser tries on this visit fails, and tells the page why.
+        nuevo = self.Esperar(lambda: self.Guion(LEER_NUEVO),
+                             lambda n: n["registrado"] and any("vorma.wasm" in f for f in n["fallos"]),
+                             INSTALACION, "%s the new build's worker should fail to install and "
+                             "say which file it could not keep, but it is" % como, 0.1)
+        self.assertNotIn("installed", nuevo["estados"],
+                         "%s the new build's worker should not install: %s" % (como, nuevo))
+        self.assertEqual(self.Guardados(), viejos, "an update that failed should leave the old "
+                         "build's set alone and keep no other")
+        self.motor.Ir("about:blank")
+        servir.Rehusar(self.servidor)
+        self.Visitar("on the visit after the failed one")
+        nuevos = self.Reemplazada(viejos, "on the visit after the failed one")
+        self.Nueva(nuevos)
+
+    def Nueva(self, nuevos):
+        """Fails unless the new build is the one kept and shown, with the network on and off."""
         self.assertIn(MARCA, self.motor.GuionAsincrono(GUARDADA, self.origen + "/vorma.html"),
                       "the new build's page should be the one kept: %s" % list(nuevos))
         self.Visitar("on the visit after that")
         self.assertTrue(self.Guion(OBRA),
                         "the page shown is still the old build's")
+        self.assertEqual(self.Guardados().keys(), nuevos.keys(),
+                         "on a new page the new build's set should still be the only one kept")
         self.Parar()
         try:
             t = self.Visitar("with the network off after a new build")

@@ -4,7 +4,6 @@ the direction pad steer it as the arrow keys do, and a tap alone does nothing.
     python3 -m tests.navegador.tactil_test [FOLDER] [unittest options]
 """
 
-import time
 
 from selenium.webdriver.common.action_chains import ActionChains
 from selenium.webdriver.common.by import By
@@ -71,8 +70,14 @@ class Fin(Movil):
         self.navegador.execute_script("document.body.append(Object.assign("
                                       "document.createElement('div'), {style: 'height: 2000px'}))")
         pie = self.Centro("ayuda")
+        self.Grabar()
         self.motor.Arrastrar([(pie[0], pie[1] - 40 * i) for i in range(6)])
-        time.sleep(0.5)
+        # The drag is handed to the page before it returns: a scroll it started shows once the
+        # page has drawn again, and a step of the serpent by the game's next frames.
+        desde = len(self.Fotogramas())
+        self.Cuadros()
+        self.Esperar(self.Fotogramas, lambda f: len(f) >= desde + 2, 10,
+                     "the game should go on drawing", 0.05)
         self.assertEqual(self.navegador.execute_script("return [scrollX, scrollY]"), [0, 0],
                          "a drag on the page scrolled it while the game runs")
         t = self.Mirar()
