@@ -16,7 +16,7 @@ line (all of them, in this order, by default):
              a first as a ratio to its floor (the one-line page's first visit and the page's
              own bytes at 1.6 Mbit/s)
 
-    python3 -m bench.navegador [--carpeta FOLDER] [--segundos S] [--rondas N] [QUESTION ...]
+    /usr/bin/python3 -m bench.navegador [--carpeta FOLDER] [--segundos S] [--rondas N] [QUESTION ...]
 
 from the repository's root. FOLDER is a web build (build-web by default) holding vorma.html
 and vorma_desnudo.html; S and N are the seconds and rounds of quieta (20 and 3).
@@ -316,7 +316,7 @@ def Motores(carpeta, veces):
         servidor, origen = pagina.Servir(carpeta, m)
         try:
             m.Antes(PRIMER_FOTOGRAMA)
-            m.Pantalla(*pantallas.PORTATIL)
+            m.EmularPantalla(*pantallas.PORTATIL)
             tiempos = []
             for _ in range(veces):
                 m.Ir("about:blank")

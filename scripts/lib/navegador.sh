@@ -5,7 +5,8 @@
 # play the page in build-web/. Sourced after scripts/lib/comun.sh and scripts/lib/etapas.sh by
 # scripts/test and scripts/lib/check-web.
 
-# The suites' package, each suite a module of it run from the root (python3 -m).
+# The suites' package, each suite a module of it run from the root by Debian's own Python, whose
+# Selenium they drive the browsers with (docs/tests.md#running-one-test).
 navegador_carpeta=tests/navegador
 
 # Puppeteer drives Debian's Firefox and downloads no browser of its own. A machine that cannot

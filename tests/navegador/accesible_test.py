@@ -1,7 +1,7 @@
 """accesible_test.py -- the page to a screen reader and a keyboard: the board has a text label,
 the score is told once at each change, and every control is a button the keyboard reaches.
 
-    python3 -m tests.navegador.accesible_test [FOLDER] [unittest options]
+    /usr/bin/python3 -m tests.navegador.accesible_test [FOLDER] [unittest options]
 """
 
 from selenium.webdriver.common.action_chains import ActionChains
@@ -39,11 +39,11 @@ class Lector(Movil):
         self.assertEqual(vivo, {"vivo": "polite", "texto": "Score: %d" % puntos},
                          "a polite live region should tell the score: %s" % vivo)
         self.Guion(pagina.GRABAR_MARCADOR)
-        self.Deslizar(self.Centro("canvas"), "ArrowRight")
+        self.Deslizar(self.CentroDe("canvas"), "ArrowRight")
         # To the wall and a new game: twenty frames, every one of them setting the caption.
         self.EsperarA(lambda t: self.Cabeza(t)[0] > INICIO[0], 5, "the serpent should move right")
         nueva = self.EsperarNueva("the serpent should run into the wall and a new game start")
-        centro = self.Centro("canvas")
+        centro = self.CentroDe("canvas")
         t, meta = self.Comer(lambda flecha: self.Deslizar(centro, flecha))
         self.assertEqual(t.titulo, pagina.TITULO % meta, "the serpent should eat the apple:" + str(t))
         # Both read at once: the serpent runs on, and may meet a wall between two reads.

@@ -2,7 +2,7 @@
 the whole board inside the window, 4:3, sharp, nothing covering it and nothing that scrolls;
 and the score is in sight beside or above it, following the game.
 
-    python3 -m tests.navegador.ajuste_test [FOLDER] [unittest options]
+    /usr/bin/python3 -m tests.navegador.ajuste_test [FOLDER] [unittest options]
 """
 
 
@@ -61,7 +61,7 @@ PANTALLAS = {
 
 class Ajuste(Movil):
     def Probar(self, nombre, ancho, alto, escala, tactil):
-        self.motor.Pantalla(ancho, alto, escala, tactil)
+        self.motor.EmularPantalla(ancho, alto, escala, tactil)
         self.Empezar()
         en = "on %s (%d x %d)" % (nombre, ancho, alto)
         m = self.navegador.execute_script(MEDIDAS)
@@ -120,7 +120,7 @@ class Ajuste(Movil):
         """The board on the screen: the canvas's cells, in their own colours and nothing between."""
         t = self.Mirar()
         self.Empezada(t, en)
-        imagen = dispositivo.Pantalla(self.motor, caja)
+        imagen = dispositivo.FotoDelTablero(self.motor, caja)
         ajenos = [c for n, c in imagen.getcolors(1 << 24) if c not in LETRAS]
         if ajenos:
             self.fail("%s the board is blurred: the screen shows %d colours that are not the "
@@ -141,7 +141,7 @@ class Ajuste(Movil):
     def Marcador(self, nombre, ancho, alto, escala, tactil, hora=None, forzada=False):
         """The score in sight on a screen, from a page at HORA (whose first game eats its apple at
         once where FORZADA); the caption of the game the wall starts."""
-        self.motor.Pantalla(ancho, alto, escala, tactil)
+        self.motor.EmularPantalla(ancho, alto, escala, tactil)
         inicio = self.Empezar(hora)
         en = "on %s (%d x %d)" % (nombre, ancho, alto)
         self.Empezada(inicio, en)
@@ -231,7 +231,7 @@ class Ajuste(Movil):
             return (tablero["y"] + tablero["alto"] <= alto
                     and cruz["x"] >= tablero["x"] + tablero["ancho"])
 
-        self.motor.Pantalla(*pantallas.TELEFONO_TUMBADO)
+        self.motor.EmularPantalla(*pantallas.TELEFONO_TUMBADO)
         # The boxes move with the screen before the page has heard of the turn and fitted the
         # board: what is checked is what they settle at.
         try:

@@ -3,7 +3,7 @@ page's clock (pagina.HORA_LIBRE, HORA_RECTA, HORA_COMIDA, HORA_IGUAL): Emscripte
 whose rand() is a 64-bit LCG that srand(s) starts at s - 1, and the game seeds it with time(NULL),
 the second, once per page: every later game of the page draws on from there.
 
-    python3 -m tests.navegador.azar     (finds the hours again, from the hour given or 1766000000)
+    /usr/bin/python3 -m tests.navegador.azar     (finds the hours again, from the hour given or 1766000000)
 """
 
 import sys

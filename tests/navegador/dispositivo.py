@@ -24,7 +24,7 @@ for (const tipo of ['keydown', 'keyup'])
 """
 
 
-def Pantalla(motor, caja):
+def FotoDelTablero(motor, caja):
     """The board as the screen shows it: the engine's picture of the page under the canvas's box,
     but for a CSS pixel at each edge, which may show the frame around it."""
     imagen = Image.open(io.BytesIO(motor.Foto())).convert("RGB")

@@ -1,7 +1,7 @@
 """instalable_test.py -- the page can be installed: its manifest parses and says what installers
 ask for, and every icon it and the page name is served, drawn as the desktop icon is.
 
-    python3 -m tests.navegador.instalable_test [FOLDER] [unittest options]
+    /usr/bin/python3 -m tests.navegador.instalable_test [FOLDER] [unittest options]
 """
 
 import io

@@ -1,7 +1,7 @@
 """lecturas_test.py -- the readings every browser suite judges a board by, on boards laid out for
 each of the game's chances: a new game whatever its apple did, and a serpent just fed. No browser.
 
-    python3 -m tests.navegador.lecturas_test [FOLDER] [unittest options]   (FOLDER unused)
+    /usr/bin/python3 -m tests.navegador.lecturas_test [FOLDER] [unittest options]   (FOLDER unused)
 """
 
 import unittest

@@ -1,7 +1,7 @@
 """mando_test.py -- the game by gamepad: a scripted pad with the standard mapping, set up before
 the page loads, steers by its d-pad and its left stick, and may come and go mid-game.
 
-    python3 -m tests.navegador.mando_test [FOLDER] [unittest options]
+    /usr/bin/python3 -m tests.navegador.mando_test [FOLDER] [unittest options]
 """
 
 

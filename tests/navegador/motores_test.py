@@ -1,17 +1,17 @@
 """motores_test.py -- the page in Firefox and WebKit as in Chromium: the game by keys, opened from
-a file, offline after one visit and a new build, as the Chromium suites play them (juego.py,
+a file, offline after one visit and a new build, as the Chromium suites play them (por_teclas.py,
 sin_red.py); and in all three engines the score in sight (#marcador, its text ending in the
 score's digits), the board's fit on a phone and a desktop, a swipe, and the security policy's
 refusals seen. Each engine's cases share one browser of it; a case's class is named with its
 engine's, so that -k Firefox runs one engine's.
 
-    python3 -m tests.navegador.motores_test [FOLDER] [unittest options]
+    /usr/bin/python3 -m tests.navegador.motores_test [FOLDER] [unittest options]
 """
 
 import os
 import unittest
 
-from . import juego, pagina, sin_red
+from . import por_teclas, pagina, sin_red
 from .motores import chromium, firefox, webkit
 from .pagina import INICIO, TITULO
 from .pantallas import ESCRITORIO, PORTATIL, TELEFONO
@@ -60,7 +60,7 @@ class Marcador(pagina.Pagina):
     def test_the_score_is_in_sight_on_a_phone_and_a_desktop(self):
         for nombre, pantalla in (("a phone", TELEFONO), ("a desktop", PORTATIL)):
             with self.subTest(nombre):
-                self.motor.Pantalla(*pantalla)
+                self.motor.EmularPantalla(*pantalla)
                 self.Lee(pagina.Cifras(self.Empezar().titulo), "on %s" % nombre)
 
     def test_the_score_in_the_title_and_in_sight_is_10_after_an_apple_and_0_after_the_wall(self):
@@ -94,7 +94,7 @@ class Pantallas(pagina.Pagina):
     TACTIL = True
 
     def Probar(self, nombre, pantalla):
-        self.motor.Pantalla(*pantalla)
+        self.motor.EmularPantalla(*pantalla)
         self.Empezar()
         m = self.Guion(MEDIDAS)
         en = "on %s (%d x %d)" % (nombre, m["ancho"], m["alto"])
@@ -127,7 +127,7 @@ class Dedo(pagina.Pagina):
     def test_a_swipe_steers_right_and_then_up(self):
         # Every frame is kept: between two looks the serpent may meet a wall and start again.
         self.Grabar(True)
-        centro = self.Centro("canvas")
+        centro = self.CentroDe("canvas")
         self.Deslizar(centro, "ArrowRight")
         self.Esperar(self.Recorrido, lambda r: any(c[0] > INICIO[0] for c in r), 5,
                      "a swipe right by %s should steer the serpent right" % self.motor.DEDO, 0.1)
@@ -153,8 +153,8 @@ class Politica(pagina.Pagina):
 # Which case plays in which engine: what the Chromium suites play, in the other two; what is
 # new here, in all three.
 MATRIZ = (
-    (juego.Partida, firefox), (juego.Partida, webkit),
-    (juego.Fin, firefox), (juego.Fin, webkit),
+    (por_teclas.PorTeclas, firefox), (por_teclas.PorTeclas, webkit),
+    (por_teclas.Fin, firefox), (por_teclas.Fin, webkit),
     (sin_red.UnaVisita, firefox), (sin_red.UnaVisita, webkit),
     (sin_red.NuevaObra, firefox), (sin_red.NuevaObra, webkit),
     (Marcador, chromium), (Marcador, firefox), (Marcador, webkit),
@@ -164,7 +164,7 @@ MATRIZ = (
 )
 # The Chromium suites' cases on a desktop's screen: WebKit's phone is a frame in a page of the
 # server's, which is gone when the network is.
-DE_CHROMIUM = (juego.Partida, juego.Fin, sin_red.UnaVisita, sin_red.NuevaObra)
+DE_CHROMIUM = (por_teclas.PorTeclas, por_teclas.Fin, sin_red.UnaVisita, sin_red.NuevaObra)
 # Without Puppeteer (scripts/lib/check-web says why) Firefox's cases are left out.
 MOTORES = (chromium, webkit) if os.environ.get("VORMA_SIN_FIREFOX") else (chromium, firefox, webkit)
 

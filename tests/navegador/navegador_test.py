@@ -1,14 +1,14 @@
 """navegador_test.py -- plays the web build in a real headless Chromium, with real key events, on
-a desktop's screen: the game by keys, its end and the page opened as a file (juego.py, played in
+a desktop's screen: the game by keys, its end and the page opened as a file (por_teclas.py, played in
 the other engines too), and what only Chromium's driver can look at.
 
-    python3 -m tests.navegador.navegador_test [FOLDER] [unittest options]
+    /usr/bin/python3 -m tests.navegador.navegador_test [FOLDER] [unittest options]
 """
 
-from . import juego, pagina, pantallas
+from . import por_teclas, pagina, pantallas
 
-# The game by keys and its end, as juego.py plays them in every engine.
-Partida, Fin = juego.Partida, juego.Fin
+# The game by keys and its end, as por_teclas.py plays them in every engine.
+PorTeclas, Fin = por_teclas.PorTeclas, por_teclas.Fin
 
 
 # What only Chromium's driver and DevTools can do: size the window itself, list the listeners.
@@ -45,7 +45,7 @@ class SoloChromium(pagina.Pagina):
             self.navegador.set_window_size(*pantallas.ESCRITORIO[:2])
 
     def test_the_running_game_leaves_the_page_free_for_the_back_forward_cache(self):
-        # An unload listener anywhere keeps a page out of it: SDL's runtime adds one.
+        # An unload listener anywhere keeps a page out of it, as Emscripten's own SDL adds one.
         ventana = self.navegador.execute_cdp_cmd("Runtime.evaluate", {"expression": "window"})
         escuchas = self.navegador.execute_cdp_cmd(
             "DOMDebugger.getEventListeners", {"objectId": ventana["result"]["objectId"]})

@@ -2,7 +2,7 @@
 facts, one canvas reader and the readings built on it, and the suite base that serves a build
 and plays it in one engine (motores/).
 
-    python3 -m tests.navegador.NAME_test [FOLDER] [unittest options]
+    /usr/bin/python3 -m tests.navegador.NAME_test [FOLDER] [unittest options]
 
 FOLDER holds vorma.html, vorma.js and vorma.wasm (build-web by default); it is served on
 127.0.0.1 only.
@@ -439,17 +439,17 @@ class Pagina(unittest.TestCase):
 
     def setUp(self):
         if self.PANTALLA:
-            self.motor.Pantalla(*self.PANTALLA)
+            self.motor.EmularPantalla(*self.PANTALLA)
         self.Empezar()
 
-    def Direccion(self, hora=None):
+    def Enlace(self, hora=None):
         """The page's address on the suite's server, its clock at HORA (HORA_LIBRE by default)."""
         return self.origen + "/vorma.html#hora=%d" % (hora or HORA_LIBRE)
 
     def Empezar(self, hora=None):
-        """Loads the game, its clock at HORA (Direccion); the first board is self.inicio, a game
+        """Loads the game, its clock at HORA (Enlace); the first board is self.inicio, a game
         just begun (Nueva), whatever its apple did."""
-        self.Cargar(self.Direccion(hora))
+        self.Cargar(self.Enlace(hora))
         self.inicio = self.EsperarA(lambda t: t.titulo.startswith("Vorma --"), 20,
                                     "the page never showed the game's caption")
         return self.inicio
@@ -547,7 +547,7 @@ class Pagina(unittest.TestCase):
     def Caja(self, id):
         return self.Guion(CAJA, id)
 
-    def Centro(self, id):
+    def CentroDe(self, id):
         return Centro(self.Caja(id))
 
     def Deslizar(self, desde, flecha):

@@ -1,7 +1,7 @@
 """politica_test.py -- the page's security policy is in force: what is not the page's own file,
 an inline script or a script from elsewhere, is refused, while the game itself runs.
 
-    python3 -m tests.navegador.politica_test [FOLDER] [unittest options]
+    /usr/bin/python3 -m tests.navegador.politica_test [FOLDER] [unittest options]
 
 Every suite fails on anything the policy refuses of the page itself (navegador_test.py).
 """

@@ -1,7 +1,7 @@
 """retrato.py -- the page on a phone's screen (390 x 844, by touch), after a few swipes, saved
 as a PNG: the README's picture of the game in a browser.
 
-    python3 -m tests.navegador.retrato [FOLDER] [PICTURE]
+    /usr/bin/python3 -m tests.navegador.retrato [FOLDER] [PICTURE]
 
 FOLDER is a web build (build-web by default); PICTURE is docs/vorma-movil.png by default.
 """
@@ -19,7 +19,7 @@ def Retrato(carpeta, destino):
     try:
         # Two device pixels to one, as the picture in docs/ has always been taken.
         ancho, alto, _, tactil = pantallas.TELEFONO
-        motor.Pantalla(ancho, alto, 2, tactil)
+        motor.EmularPantalla(ancho, alto, 2, tactil)
         motor.Ir(origen + "/vorma.html")
         esperar.Esperar(lambda: motor.Guion("return document.title"),
                         lambda titulo: titulo.startswith("Vorma --"), 20,

@@ -127,7 +127,7 @@ class SinRed(pagina.Pagina):
         return self.Guardados()
 
     def Visitar(self, como):
-        self.Cargar(self.Direccion())
+        self.Cargar(self.Enlace())
         if not self.Guion("return !!document.getElementById('canvas')"):
             self.fail("%s, the game did not load: the browser shows %r" % (
                 como, self.Guion("return document.body.innerText")[:200]))
@@ -152,7 +152,7 @@ class UnaVisita(SinRed):
         try:
             t = self.Visitar("with the network off after one visit")
             self.Empezada(t, "the first board offline")
-            self.Deslizar(self.Centro("canvas"), "ArrowRight")
+            self.Deslizar(self.CentroDe("canvas"), "ArrowRight")
             self.EsperarA(lambda ahora: self.Cabeza(ahora, t)[0] > INICIO[0], 5,
                           "with the network off a swipe right should steer the serpent")
         finally:

@@ -2,7 +2,7 @@
 visit it starts and plays with the network off, and a new build replaces the kept one on the
 next visit (sin_red.py, played in the other engines too).
 
-    python3 -m tests.navegador.sin_red_test [FOLDER] [unittest options]
+    /usr/bin/python3 -m tests.navegador.sin_red_test [FOLDER] [unittest options]
 """
 
 from . import pagina, sin_red

@@ -1,7 +1,7 @@
 """tactil_test.py -- the game on a phone, by real touch events: swipes on the board and taps on
 the direction pad steer it as the arrow keys do, and a tap alone does nothing.
 
-    python3 -m tests.navegador.tactil_test [FOLDER] [unittest options]
+    /usr/bin/python3 -m tests.navegador.tactil_test [FOLDER] [unittest options]
 """
 
 
@@ -15,14 +15,14 @@ from .dispositivo import INICIO, Maneras, Movil, NOMBRES
 
 class PorDeslizamiento(Maneras, Movil):
     def Apretar(self, flecha):
-        self.Deslizar(self.Centro("canvas"), flecha)
+        self.Deslizar(self.CentroDe("canvas"), flecha)
 
     def Como(self, flecha):
         return "a swipe %s" % NOMBRES[flecha] if flecha else "swipes"
 
     def test_a_tap_or_a_short_drag_does_not_start_a_still_serpent(self):
         self.Grabar()
-        centro = self.Centro("canvas")
+        centro = self.CentroDe("canvas")
         self.Tocar(centro)
         self.motor.Arrastrar([centro, (centro[0] + 5, centro[1] + 3)])
         self.Esperar(self.Cabezas, lambda c: len(c) >= 12, 10, "the game should go on drawing", 0.1)
@@ -37,7 +37,7 @@ class PorCruz(Maneras, Movil):
                "ArrowRight": "derecha"}
 
     def Apretar(self, flecha):
-        self.Tocar(self.Centro(self.BOTONES[flecha]))
+        self.Tocar(self.CentroDe(self.BOTONES[flecha]))
 
     def Como(self, flecha):
         return "a tap on the pad's %s arrow" % NOMBRES[flecha] if flecha else "the pad"
@@ -56,12 +56,12 @@ class Fin(Movil):
         self.EsperarA(lambda t: t.fin, 5, "after Escape the page should say the game has ended")
         self.assertFalse(self.navegador.find_element(By.ID, "cruz").is_displayed(),
                          "the pad of an ended game should be gone")
-        self.Tocar(self.Centro("otra"))
+        self.Tocar(self.CentroDe("otra"))
         nueva = self.EsperarA(lambda t: not t.fin and pagina.Nueva(t.Donde("b"), t.titulo,
                                                                     pagina.ESQUINA), 20,
                               "a tap on New game should start a new game")
         self.Empezada(nueva, "after New game")
-        self.Deslizar(self.Centro("canvas"), "ArrowLeft")
+        self.Deslizar(self.CentroDe("canvas"), "ArrowLeft")
         self.EsperarA(lambda t: self.Cabeza(t, nueva)[0] < INICIO[0], 5,
                       "a swipe left should steer the new game")
 
@@ -69,7 +69,7 @@ class Fin(Movil):
         # Made longer than the screen, so that the page could scroll.
         self.navegador.execute_script("document.body.append(Object.assign("
                                       "document.createElement('div'), {style: 'height: 2000px'}))")
-        pie = self.Centro("ayuda")
+        pie = self.CentroDe("ayuda")
         self.Grabar()
         self.motor.Arrastrar([(pie[0], pie[1] - 40 * i) for i in range(6)])
         # The drag is handed to the page before it returns: a scroll it started shows once the

@@ -1,7 +1,7 @@
 """tipos_test.py -- a host that calls the WebAssembly by another type than application/wasm, as
 many do, still serves a game that starts and plays.
 
-    python3 -m tests.navegador.tipos_test [FOLDER] [unittest options]
+    /usr/bin/python3 -m tests.navegador.tipos_test [FOLDER] [unittest options]
 """
 
 from . import pagina

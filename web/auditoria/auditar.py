@@ -2,7 +2,7 @@
 """auditar.py -- Lighthouse's four scores for the web build, on its mobile and desktop presets,
 with the page served gzipped on 127.0.0.1 as a host would serve it.
 
-    python3 -m web.auditoria.auditar [FOLDER] [REPORTS]     (from the repository's root)
+    /usr/bin/python3 -m web.auditoria.auditar [FOLDER] [REPORTS]     (from the repository's root)
 
 FOLDER is a web build (build-web by default); each preset's whole report is kept in REPORTS
 (FOLDER/auditoria by default). Lighthouse comes from this folder's node_modules (npm ci), the

@@ -103,7 +103,7 @@ class Motor:
     def Clic(self, x, y):
         Clic(self.navegador, x, y)
 
-    def Pantalla(self, ancho, alto, escala, tactil):
+    def EmularPantalla(self, ancho, alto, escala, tactil):
         Emular(self.navegador, ancho, alto, escala, tactil)
 
     def Arrastrar(self, puntos):

@@ -96,7 +96,7 @@ class Motor:
     def Clic(self, x, y):
         self.Orden("clic", x=round(x), y=round(y))
 
-    def Pantalla(self, ancho, alto, escala, tactil):
+    def EmularPantalla(self, ancho, alto, escala, tactil):
         self.Orden("ventana", ancho=ancho, alto=alto, escala=escala)
 
     def Arrastrar(self, puntos):

@@ -102,7 +102,7 @@ class Motor:
     def Clic(self, x, y):
         chromium.Clic(self.navegador, x, y)
 
-    def Pantalla(self, ancho, alto, escala, tactil):
+    def EmularPantalla(self, ancho, alto, escala, tactil):
         self.marco = (ancho, alto) if ancho < ANCHO_MINIMO else None
         self.navegador.set_window_size(max(ancho, ANCHO_MINIMO) + 40, alto + 80)
         if not self.marco:

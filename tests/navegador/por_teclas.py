@@ -1,4 +1,4 @@
-"""juego.py -- the game by keys on a desktop, its end, and the page opened as a file: the cases
+"""por_teclas.py -- the game by keys on a desktop, its end, and the page opened as a file: the cases
 every engine plays, in Chromium by navegador_test.py and in the others by motores_test.py."""
 
 import os
@@ -25,7 +25,15 @@ return [e.getClientRects().length > 0 && getComputedStyle(e).visibility === 'vis
 """
 
 
-class Partida(pagina.Pagina):
+# A key held down, as the browser repeats it: a keydown marked as a repeat, on the page's keys.
+REPETIDA = """
+document.dispatchEvent(new KeyboardEvent('keydown', {
+  key: arguments[0], code: arguments[0], keyCode: arguments[1], which: arguments[1], repeat: true,
+  bubbles: true, cancelable: true}));
+"""
+
+
+class PorTeclas(pagina.Pagina):
     def test_the_first_board_is_one_still_cell_in_the_middle_and_one_apple(self):
         t = self.inicio
         self.assertEqual((t.ancho, t.alto), (640, 480), "the canvas should be 640 x 480")
@@ -118,6 +126,25 @@ class Partida(pagina.Pagina):
     def test_a_reversal_is_refused_when_each_new_game_eats_the_apple_drawn_under_its_head(self):
         self.Forzado(pagina.HORA_RECTA, self.Reves)
 
+    def test_a_key_held_down_is_one_press(self):
+        # Up, then left: the browser's repeats of a still held up arrow would turn it up again.
+        self.Grabar(True)
+        self.Esperar(self.Fotogramas, lambda f: len(f) >= 2, 10, "the game should go on drawing",
+                     0.05)
+        self.Pulsar("ArrowUp")
+        self.Esperar(self.Recorrido, lambda c: c and c[-1][1] < INICIO[1], 5,
+                     "the serpent should move up", 0.05)
+        self.Pulsar("ArrowLeft")
+        self.Esperar(self.Recorrido, lambda c: len(c) >= 2 and c[-1][0] < c[-2][0], 5,
+                     "the serpent should turn left", 0.05)
+        desde = len(self.Fotogramas()) - 1
+        self.Guion(REPETIDA, "ArrowUp", 38)
+        self.Esperar(self.Fotogramas, lambda f: len(f) >= desde + 5, 10,
+                     "the game should go on drawing", 0.05)
+        camino = self.Recorrido(desde)
+        self.assertEqual({fila for _, fila in camino}, {camino[0][1]},
+                         "a held up arrow's repeated keydown turned the serpent: %s" % camino)
+
     def test_steering_onto_the_apple_scores_ten_and_grows_the_serpent(self):
         t, meta = self.Comer(self.Pulsar, 30)
         self.Comido(t, meta, "keys")
@@ -138,7 +165,7 @@ class Fin(pagina.Pagina):
         self.assertEqual(self.Mirar().filas, quieto.filas, "the ended game still moves")
         self.assertEqual(self.Guion("return document.activeElement.id"), "otra",
                          "the new game button should have the focus")
-        self.motor.Clic(*self.Centro("otra"))
+        self.motor.Clic(*self.CentroDe("otra"))
         t = self.EsperarA(lambda t: not t.fin and Nueva(t.Donde("b"), t.titulo, ESQUINA), 20,
                           "the new game button should start a new game")
         self.Empezada(t, "after New game")
