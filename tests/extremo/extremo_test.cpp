@@ -106,10 +106,9 @@ void ExpectRitmo(const std::vector<Cambio>& cambios) {
 
 using Celdas = std::vector<std::pair<int, int>>;
 
-// What a wall leaves: a new game, one cell standing in the middle at 0 points. Once in 713
-// games the new apple lands under that head and is eaten in the same frame: the new game then
-// shows 10 points and a second cell, where the ended game's last cell stood before the fatal
-// move. The caption tells which of the two it is.
+// What a wall leaves: a new game, one cell standing in the middle at 0 points, or one that ate
+// the apple drawn under that head at once (docs/tests.md#the-games-chance), at 10 points with a
+// second cell where the ended game's last cell stood. The caption tells which of the two it is.
 struct NuevaPartida {
     std::string titulo;
     Celdas celdas; // row by row, as Vista::Donde lists them

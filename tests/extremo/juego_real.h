@@ -107,10 +107,10 @@ std::string FinalDelTexto(const std::string& texto);
 std::string Empezar(const Escenario& escenario, Partida& partida,
                     const std::vector<std::string>& argumentos = {});
 
-// Empezar, then the first board with its apple, in inicio, and the score at 0. The apple lands
-// under the head at start once in 713 games and is eaten at once; such a game is started again
-// in a later second, with a new seed: the seed is the second the game starts in. Empty once such a
-// board is seen, else what went wrong.
+// Empezar, then the first board with its apple, in inicio, and the score at 0. A game whose apple
+// was drawn under its head and eaten at once (docs/tests.md#the-games-chance) is started again
+// in a later second, with a new seed: the seed is the second the game starts in. Empty once such
+// a board is seen, else what went wrong.
 std::string EmpezarEnCero(const Escenario& escenario, Partida& partida, Vista& inicio,
                           const std::vector<std::string>& argumentos = {});
 

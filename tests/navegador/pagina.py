@@ -227,11 +227,11 @@ def Vecinas(a, b):
 
 def Nueva(blancas, titulo, cola=None):
     """Whether a board's white cells and caption are a game just begun, by what makes one: the
-    head on the start cell, standing alone, the score 0; or, once in 713 games, its apple drawn
-    under that head and eaten in its first frame: the score 10 and a second cell where the ended
-    game's last cell stood before its fatal move (COLA, ESQUINA for a page's first game). A reading
-    that cannot know COLA takes any second cell off the head's side: a serpent that grows as it
-    moves grows there."""
+    head on the start cell, standing alone, the score 0; or its apple drawn under that head and
+    eaten in its first frame (docs/tests.md#the-games-chance): the score 10 and a second cell
+    where the ended game's last cell stood before its fatal move (COLA, ESQUINA for a page's first
+    game). A reading that cannot know COLA takes any second cell off the head's side: a serpent
+    that grows as it moves grows there."""
     blancas = sorted(tuple(c) for c in blancas)
     puntos = Cifras(titulo)
     if puntos == 0:
