@@ -1,4 +1,5 @@
-// fin_test.cpp -- the built game when its display goes away: it ends at once, on both SDL builds
+// conexion_test.cpp -- the built game when its display goes away: it ends at once, on both SDL
+// builds
 
 #include "arnes.h"
 #include "casos.h"
@@ -69,11 +70,11 @@ std::vector<Caso> Casos() {
     };
 }
 
-class Fin : public EnCadaLugar<Caso> {};
+class ConexionPerdida : public EnCadaLugar<Caso> {};
 
 // The game must be gone within 2 s, leaving nothing running; while it is waited for, its
 // processor time is watched, so that one still there says whether it spins.
-TEST_P(Fin, TheGameEndsSoonAfterItsDisplayGoesAway) {
+TEST_P(ConexionPerdida, TheGameEndsSoonAfterItsDisplayGoesAway) {
     const Caso& caso = GetParam();
     Partida partida;
     const std::string fallo = Empezar(caso.escenario, partida);
@@ -124,6 +125,7 @@ TEST_P(Fin, TheGameEndsSoonAfterItsDisplayGoesAway) {
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(Escenarios, Fin, ::testing::ValuesIn(Casos()), NombreDelCaso());
+INSTANTIATE_TEST_SUITE_P(Escenarios, ConexionPerdida, ::testing::ValuesIn(Casos()),
+                         NombreDelCaso());
 
 } // namespace
