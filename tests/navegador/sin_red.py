@@ -19,11 +19,14 @@ from .pagina import INICIO
 
 FUENTES = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..")
 
-# The names of the browser's kept sets of files, and what each holds.
+# The names of the browser's kept sets of files, and which of the files ARGUMENTS[0] each holds:
+# looked up, never opened, since opening a set its worker has just taken away makes it anew.
 GUARDADOS = """
 const listo = arguments[arguments.length - 1];
-caches.keys().then(nombres => Promise.all(nombres.map(n => caches.open(n).then(c => c.keys()).then(
-  peticiones => [n, peticiones.map(p => p.url)])))).then(listo, e => listo(String(e)));
+const archivos = arguments[0];
+caches.keys().then(nombres => Promise.all(nombres.map(n => Promise.all(archivos.map(
+  a => caches.match(a, {cacheName: n}).then(r => r ? a : null))).then(
+  hallados => [n, hallados.filter(a => a)])))).then(listo, e => listo(String(e)));
 """
 TRABAJADOR = """
 const listo = arguments[arguments.length - 1];
@@ -113,7 +116,9 @@ class SinRed(pagina.Pagina):
         threading.Thread(target=self.servidor.serve_forever, daemon=True).start()
 
     def Guardados(self):
-        return dict(self.motor.GuionAsincrono(GUARDADOS))
+        archivos = sorted(self.origen + "/" + n for n in os.listdir(self.copia)
+                          if os.path.isfile(os.path.join(self.copia, n)))
+        return dict(self.motor.GuionAsincrono(GUARDADOS, archivos))
 
     def Instalado(self):
         """Waits until the page has set itself up to play offline, its own registration of its
