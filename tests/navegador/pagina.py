@@ -490,9 +490,17 @@ class Pagina(unittest.TestCase):
         return t
 
     def Esperar(self, leer, condicion, segundos, mensaje, pausa):
-        """Reads until what is read satisfies the condition, or fails when time runs out."""
+        """Reads until what is read satisfies the condition, or fails when time runs out. A read
+        whose page was replaced under it (a new game reloads the page) read nothing, and the
+        next read looks at the new page."""
+        def Leer():
+            try:
+                return leer()
+            except self.MOTOR.PAGINA_IDA as ida:
+                return Ida(ida)
         try:
-            return esperar.Esperar(leer, condicion, segundos, mensaje, pausa)
+            return esperar.Esperar(Leer, lambda l: not isinstance(l, Ida) and condicion(l),
+                                   segundos, mensaje, pausa)
         except TimeoutError as e:
             self.fail(str(e))
 
@@ -608,6 +616,16 @@ class Pagina(unittest.TestCase):
         # after the serpent, one frame on, has met a wall and started a new game.
         self.assertTrue(Crecida(t, meta),
                         "the serpent should grow a cell and a new apple show after eating:" + str(t))
+
+
+class Ida:
+    """A read that found its page gone, replaced under it."""
+
+    def __init__(self, error):
+        self.error = error
+
+    def __str__(self):
+        return " the page was replaced as it was read (%s)" % self.error
 
 
 def Principal():

@@ -11,6 +11,7 @@ import subprocess
 import urllib.parse
 
 from selenium import webdriver
+from selenium.common.exceptions import NoSuchFrameException
 from selenium.webdriver.common.action_chains import ActionChains
 from selenium.webdriver.common.actions import interaction
 from selenium.webdriver.common.actions.action_builder import ActionBuilder
@@ -22,6 +23,9 @@ from . import chromium, sonda
 
 NOMBRE = "WebKit"
 DESDE_ARCHIVO = False  # its fetch of the WebAssembly fails, "Load failed"
+# A script whose page is replaced under it (a reload) fails with "Callback was not called
+# before the unload event".
+PAGINA_IDA = (NoSuchFrameException,)
 ANCHO_MINIMO = 447
 
 
