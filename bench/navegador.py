@@ -27,6 +27,7 @@ import gzip
 import os
 import shutil
 import statistics
+import subprocess
 import tempfile
 import time
 
@@ -41,6 +42,7 @@ HZ = os.sysconf("SC_CLK_TCK")
 PROGRAMAS = ("vorma", "vorma_desnudo")
 # The pages a later visit of the game is held up against, and what each of them leaves out.
 VISITA = os.path.join(os.path.dirname(os.path.abspath(__file__)), "visita")
+WEB = os.path.join(os.path.dirname(os.path.dirname(os.path.abspath(__file__))), "web")
 COMPARADAS = (("linea", "one line that sets the caption"),
               ("lienzo", "the game on a page of nothing but its canvas"))
 
@@ -74,7 +76,7 @@ ETAPAS = """
 const programa = arguments[0];
 const n = performance.getEntriesByType('navigation')[0];
 const llegados = performance.getEntriesByType('resource').filter(
-  e => ['pagina.js', programa + '.js', programa + '.wasm'].includes(e.name.split('/').pop()));
+  e => ['pagina.js', programa + '.js'].includes(e.name.split('/').pop()));
 return [VormaDocumento, Math.max(...llegados.map(e => e.responseEnd)), n.domInteractive,
         VormaPrimero];
 """
@@ -143,12 +145,12 @@ def Cpu(pids):
 
 def Comprimido(carpeta, programa):
     return sum(len(gzip.compress(open(os.path.join(carpeta, programa + ext), "rb").read(), 9))
-               for ext in (".html", ".js", ".wasm"))
+               for ext in (".html", ".js"))
 
 
 def Crudo(carpeta, programa):
     return sum(os.path.getsize(os.path.join(carpeta, programa + ext))
-               for ext in (".html", ".js", ".wasm"))
+               for ext in (".html", ".js"))
 
 
 def Primero(navegador, url):
@@ -230,13 +232,16 @@ def Visitas(navegador, origen, programa, veces):
 
 
 def Comparadas(carpeta):
-    """A folder of the pages of bench/visita/ beside the build's runtime and WebAssembly; to be
-    removed after use."""
+    """A folder of the pages of bench/visita/ beside the build's WebAssembly and runtime, joined
+    into one script as the game's page has them, without the page's own code; to be removed
+    after use."""
     destino = tempfile.mkdtemp(prefix="vorma-comparadas-")
     for nombre in os.listdir(VISITA):
         shutil.copy(os.path.join(VISITA, nombre), destino)
-    for nombre in ("vorma.js", "vorma.wasm"):
-        shutil.copy(os.path.join(carpeta, nombre), destino)
+    subprocess.run(["cmake", "-DBINARIO=" + os.path.join(WEB, "binario.js"),
+                    "-DENLAZADO=" + os.path.join(carpeta, "enlazado", "vorma"),
+                    "-DSALIDA=" + os.path.join(destino, "vorma.js"),
+                    "-P", os.path.join(WEB, "juntar.cmake")], check=True)
     return destino
 
 

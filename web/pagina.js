@@ -36,22 +36,6 @@ var Teclado = {
   }
 };
 
-// The game's WebAssembly, named in the page's head, is compiled while the runtime's script is
-// still on its way or being read, not once the runtime has been read and asks for it.
-var Obra = document.querySelector('link[rel="preload"][as="fetch"]');
-var Compilado = null;
-if (Obra && location.protocol !== "file:" && typeof WebAssembly === "object" &&
-    WebAssembly.compileStreaming) {
-  Obra = Obra.href;
-  // A server that does not call it application/wasm gets it compiled from its bytes instead.
-  Compilado = WebAssembly.compileStreaming(fetch(Obra, {credentials: "same-origin"})).catch(
-    function () {
-      return fetch(Obra, {credentials: "same-origin"}).then(function (respuesta) {
-        return respuesta.arrayBuffer();
-      }).then(WebAssembly.compile);
-    });
-}
-
 var Lienzo = document.getElementById("canvas");
 var Cruz = document.getElementById("cruz");
 var Marcador = document.getElementById("marcador");
@@ -243,35 +227,18 @@ document.getElementById("otra").addEventListener("click", function () {
   location.reload();
 });
 
-// The first failure is the one to tell: an abort also rejects the loader's promise.
+// The first failure is the one to tell.
 function Fallo(texto) {
   if (!document.getElementById("fallo").hidden)
     return;
   Terminar();
   Mostrar("fallo", texto);
 }
-function SinServidor() {
-  Fallo("Vorma has to be served to run: open it from a web server, for instance " +
-    "python3 -m http.server in its folder, not as a file.");
-}
-// A page opened as a file that fails before the game starts fails for that: WebKit's fetch of
-// the WebAssembly rejects ("Load failed") where Chromium's says nothing.
 function Parada(motivo) {
-  if (location.protocol === "file:" && !Arrancado) {
-    SinServidor();
-    return;
-  }
   Fallo("Vorma stopped and cannot go on in this browser (" + motivo + "). Reloading the " +
     "page starts it again.");
 }
-// A game that could not even be fetched fails in a promise of its loader.
-window.addEventListener("unhandledrejection", function (e) { Parada(String(e.reason)); });
-// Chromium and WebKit will not fetch the game's WebAssembly for a page opened as a file, and
-// Chromium says so only on its console; Firefox will, and plays it. So the page asks for it
-// itself rather than guess from how long the game takes to start.
 var Arrancado = false;
-if (location.protocol === "file:")
-  fetch(location.pathname.split("/").pop().replace(/\.html$/, ".wasm")).catch(SinServidor);
 
 // After one visit the browser keeps the page's files, so that the game starts with the network
 // off. A new build waits until this page has all it needs of the one it runs, then takes over:
@@ -317,18 +284,6 @@ var Module = {
   },
   onAbort: Parada
 };
-if (Compilado)
-  Module.instantiateWasm = function (importaciones, recibir) {
-    Compilado.then(function (modulo) {
-      return WebAssembly.instantiate(modulo, importaciones);
-    }).then(function (instancia) {
-      recibir(instancia);
-    }, function (e) {
-      Parada(String(e));
-    });
-    return {};
-  };
-
 if (Tactil) {
   Cruz.hidden = false;
   document.getElementById("ayuda").textContent = "Swipe on the board or tap the arrows to " +

@@ -1,9 +1,8 @@
 # web.cmake -- the browser build: the same sources, linked by Emscripten into a page of our own
 
 # The toolchain file sets CMAKE_EXECUTABLE_SUFFIX itself; the per-language one still counts.
-set(CMAKE_EXECUTABLE_SUFFIX_CXX .html)
-set(VORMA_PAGINA ${CMAKE_CURRENT_SOURCE_DIR}/web/pagina.html)
-set(VORMA_SDL_JS ${CMAKE_CURRENT_SOURCE_DIR}/web/sdl.js)
+set(CMAKE_EXECUTABLE_SUFFIX_CXX .js)
+set(VORMA_WEB ${CMAKE_CURRENT_SOURCE_DIR}/web)
 
 add_library(vorma_web INTERFACE)
 target_link_options(vorma_web INTERFACE
@@ -14,25 +13,37 @@ target_link_options(vorma_web INTERFACE
   # main's return then runs the atexit handlers and tells the page that the game has ended.
   -sEXIT_RUNTIME=1
   -sENVIRONMENT=web
-  # Debian's emcc breaks in its HTML minifier.
-  -sMINIFY_HTML=0
+  # The WebAssembly is compiled as the runtime's script runs (web/juntar.cmake writes it in),
+  # so that the game draws its first frame before the page first yields to the browser.
+  -sWASM_ASYNC_COMPILATION=0
   # What a phone fetches: the WebAssembly made small, and no general allocator for a game that
   # allocates a few small blocks. The game opens no file, so no file system is linked.
   -Oz
   -sMALLOC=emmalloc
   # The ten SDL calls the game makes, in place of Emscripten's SDL 1.2, which emulates it all
   # (and whose unload listener kept the page out of the back/forward cache).
-  --js-library ${VORMA_SDL_JS})
+  --js-library ${VORMA_WEB}/sdl.js)
 
-# Each program's page names its own script and WebAssembly in its head, so that the browser
-# fetches them as it reads the head rather than one after the other.
+# The game throws nothing and asks no object its type; without either, its WebAssembly is 2 KB
+# lighter.
+target_compile_options(vorma_opciones INTERFACE -fno-exceptions -fno-rtti)
+
+# Each program's page, and the one script it loads, joined from the page's own code and what
+# Emscripten linked into enlazado/, which no page loads as it is.
 function(vorma_pagina objetivo)
   set(VORMA_NOMBRE ${objetivo})
-  # Out of the served folder: it is a template of Emscripten's, not a page.
-  set(pagina ${CMAKE_CURRENT_BINARY_DIR}/CMakeFiles/${objetivo}.pagina.html)
-  configure_file(${VORMA_PAGINA} ${pagina} @ONLY)
-  target_link_options(${objetivo} PRIVATE --shell-file ${pagina})
-  set_property(TARGET ${objetivo} APPEND PROPERTY LINK_DEPENDS ${pagina} ${VORMA_SDL_JS})
+  configure_file(${VORMA_WEB}/pagina.html ${CMAKE_CURRENT_BINARY_DIR}/${objetivo}.html @ONLY)
+  set_target_properties(${objetivo} PROPERTIES
+    RUNTIME_OUTPUT_DIRECTORY ${CMAKE_CURRENT_BINARY_DIR}/enlazado)
+  # A change to any part links the program again, and so joins its script again.
+  set_property(TARGET ${objetivo} APPEND PROPERTY LINK_DEPENDS ${VORMA_WEB}/sdl.js
+    ${VORMA_WEB}/pagina.js ${VORMA_WEB}/binario.js ${VORMA_WEB}/juntar.cmake)
+  add_custom_command(TARGET ${objetivo} POST_BUILD
+    COMMAND ${CMAKE_COMMAND} -DPAGINA=${VORMA_WEB}/pagina.js -DBINARIO=${VORMA_WEB}/binario.js
+      -DENLAZADO=${CMAKE_CURRENT_BINARY_DIR}/enlazado/${objetivo}
+      -DSALIDA=${CMAKE_CURRENT_BINARY_DIR}/${objetivo}.js -P ${VORMA_WEB}/juntar.cmake
+    COMMENT "Joining the page's script of ${objetivo}"
+    VERBATIM)
 endfunction()
 
 add_executable(vorma app/main.cpp)

@@ -3,8 +3,7 @@
 var Nombre = "comparadas";
 self.addEventListener("install", function (e) {
   e.waitUntil(caches.open(Nombre).then(function (c) {
-    return c.addAll(["linea.html", "linea.js", "lienzo.html", "lienzo.js", "vorma.js",
-                     "vorma.wasm"]);
+    return c.addAll(["linea.html", "linea.js", "lienzo.html", "lienzo.js", "vorma.js"]);
   }));
   if (e.addRoutes)
     e.waitUntil(e.addRoutes({condition: {requestMethod: "GET"}, source: {cacheName: Nombre}}));
