@@ -188,11 +188,17 @@ function LeerMandos() {
   if (Leyendo)
     requestAnimationFrame(LeerMandos);
 }
-if (navigator.getGamepads)
+// Called once the game runs: listening for pads sets the browser reading them, which the first
+// frame need not wait for. A pad held from before is read then.
+function AtenderMandos() {
+  if (!navigator.getGamepads)
+    return;
   window.addEventListener("gamepadconnected", function () {
     if (!Leyendo)
       LeerMandos();
   });
+  LeerMandos();
+}
 
 // The score in sight, from the caption the game sets in every frame: the observer runs as soon
 // as the frame's work is done, so the score is drawn with the frame. Screen readers are told
@@ -272,15 +278,21 @@ var Module = {
     document.getElementById("otra").focus();
   },
   // What the game needs only once it runs waits for its first frame, which runs on from here
-  // to its first wait: a visit's first fetches and its first frame go first. A pad held from
-  // before is read then.
+  // to its first wait: a visit's first fetches and its first frame go first.
   onRuntimeInitialized: function () {
     Arrancado = true;
     setTimeout(function () {
       Guardar();
-      if (navigator.getGamepads)
-        LeerMandos();
+      AtenderMandos();
     });
+  },
+  // Emscripten ends every return from main with a throw, even the first, where main has only
+  // gone to wait for its next frame: in Chromium with DevTools attached, as the bench runs it,
+  // that throw took 6 of the first frame's 40 ms on a phone's CPU. An exit needs no throw here,
+  // onExit tells of it; anything else is a failure, and goes on.
+  quit: function (estado, lanzado) {
+    if (!lanzado || lanzado.name !== "ExitStatus")
+      throw lanzado;
   },
   onAbort: Parada
 };

@@ -4,7 +4,7 @@ and plays it in one engine (motores/).
 
     /usr/bin/python3 -m tests.navegador.NAME_test [FOLDER] [unittest options]
 
-FOLDER holds vorma.html, vorma.js and vorma.wasm (build-web by default); it is served on
+FOLDER holds vorma.html and vorma.js (build-web by default); it is served on
 127.0.0.1 only.
 """
 
@@ -407,7 +407,7 @@ class Pagina(unittest.TestCase):
 
     @classmethod
     def setUpClass(cls):
-        for nombre in ("vorma.html", "vorma.js", "vorma.wasm"):
+        for nombre in ("vorma.html", "vorma.js"):
             if not os.path.isfile(os.path.join(cls.Carpeta(), nombre)):
                 raise AssertionError("%s is missing: build the web version first (bash scripts/web)"
                                      % os.path.join(cls.Carpeta(), nombre))

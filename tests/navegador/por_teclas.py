@@ -7,17 +7,6 @@ from . import pagina
 from .pagina import (COLUMNAS, ESPERA, ESQUINA, FILAS, INICIO, Carrera, Cifras, Fila, Nueva,
                      Primero)
 
-# For a page opened as a file, the game's WebAssembly compiled three seconds late.
-LENTO = """
-if (location.protocol === 'file:')
-  for (const nombre of ['instantiate', 'instantiateStreaming']) {
-    const original = WebAssembly[nombre];
-    WebAssembly[nombre] = function () {
-      return new Promise(listo => setTimeout(listo, 3000)).then(() => original.apply(WebAssembly, arguments));
-    };
-  }
-"""
-
 # Whether an element is shown, and its text.
 VISIBLE = """
 const e = document.getElementById(arguments[0]);
@@ -170,25 +159,17 @@ class Fin(pagina.Pagina):
                           "the new game button should start a new game")
         self.Empezada(t, "after New game")
 
-    def test_a_page_opened_as_a_file_says_it_has_to_be_served_or_plays(self):
-        if self.MOTOR.DESDE_ARCHIVO:
-            # As on a slow phone: a game that takes long to start is no reason to say it
-            # cannot run.
-            self.motor.Antes(LENTO)
+    def test_a_page_opened_as_a_file_plays(self):
+        # The page fetches nothing to start: its one script holds the game's WebAssembly.
         self.motor.Ir("file://" + os.path.abspath(os.path.join(self.Carpeta(), "vorma.html"))
                       + "#hora=%d" % pagina.HORA_LIBRE)
-        if self.MOTOR.DESDE_ARCHIVO:
-            t = self.EsperarA(lambda t: t.titulo.startswith("Vorma --"), 20, "%s runs the game "
-                              "from a file, so the page opened as one should play" % self.MOTOR.NOMBRE)
-            self.Empezada(t, "from a file")
-            return
-        fallo = self.Esperar(lambda: self.Guion(VISIBLE, "fallo"), lambda f: f[0], 10,
-                             "the page should say why the game cannot run", 0.05)
-        self.assertIn("has to be served", fallo[1])
+        t = self.EsperarA(lambda t: t.titulo.startswith("Vorma --"), 20,
+                          "the page opened as a file should play in %s" % self.MOTOR.NOMBRE)
+        self.Empezada(t, "from a file")
 
     def test_everything_comes_from_the_page_folder(self):
         fuentes = self.Guion(
             "return performance.getEntriesByType('resource').map(e => e.name)")
-        self.assertIn(self.origen + "/vorma.wasm", fuentes)
+        self.assertIn(self.origen + "/vorma.js", fuentes)
         for fuente in fuentes:
             self.assertTrue(fuente.startswith(self.origen + "/"), fuente + " is fetched from outside")

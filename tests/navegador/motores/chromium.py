@@ -13,7 +13,6 @@ from selenium.webdriver.common.actions.action_builder import ActionBuilder
 from selenium.webdriver.common.keys import Keys
 
 NOMBRE = "Chromium"
-DESDE_ARCHIVO = False  # it fetches no WebAssembly for a page opened as a file
 # Its driver has not been seen to fail a script whose page a reload replaced under it.
 PAGINA_IDA = ()
 TECLAS = {"ArrowUp": Keys.ARROW_UP, "ArrowDown": Keys.ARROW_DOWN, "ArrowLeft": Keys.ARROW_LEFT,

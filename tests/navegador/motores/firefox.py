@@ -13,7 +13,6 @@ import tempfile
 from . import sonda
 
 NOMBRE = "Firefox"
-DESDE_ARCHIVO = True  # it runs a page's WebAssembly opened as a file
 # Its driver has not been seen to fail a script whose page a reload replaced under it.
 PAGINA_IDA = ()
 PUENTE = os.path.join(os.path.dirname(os.path.abspath(__file__)), "firefox", "puente.js")

@@ -22,7 +22,6 @@ from .. import pagina
 from . import chromium, sonda
 
 NOMBRE = "WebKit"
-DESDE_ARCHIVO = False  # its fetch of the WebAssembly fails, "Load failed"
 # A script whose page is replaced under it (a reload) fails with "Callback was not called
 # before the unload event".
 PAGINA_IDA = (NoSuchFrameException,)
