@@ -71,12 +71,12 @@ window.VormaDocumento = performance.now();
 """
 
 # Where a visit's time went, on the page's clock from the start of its navigation: its document
-# made, the last of its scripts and WebAssembly at hand, its HTML read, its first frame.
+# made, the last of its script and style at hand, its HTML read, its first frame.
 ETAPAS = """
 const programa = arguments[0];
 const n = performance.getEntriesByType('navigation')[0];
 const llegados = performance.getEntriesByType('resource').filter(
-  e => ['pagina.js', programa + '.js'].includes(e.name.split('/').pop()));
+  e => ['pagina.css', programa + '.js'].includes(e.name.split('/').pop()));
 return [VormaDocumento, Math.max(...llegados.map(e => e.responseEnd)), n.domInteractive,
         VormaPrimero];
 """

@@ -74,6 +74,15 @@ MARCA = '<meta name="vorma-obra" content="2">'
 OBRA = "return !!document.querySelector('meta[name=\"vorma-obra\"]')"
 
 
+# An inline script, which the page's policy refuses to run.
+EN_LINEA = """
+const enLinea = document.createElement('script');
+enLinea.textContent = 'window.VormaAjeno = 1';
+document.body.append(enLinea);
+return window.VormaAjeno || 0;
+"""
+
+
 class SinRed(pagina.Pagina):
     PANTALLA = pantallas.TELEFONO
     TACTIL = True
@@ -157,6 +166,10 @@ class UnaVisita(SinRed):
         try:
             t = self.Visitar("with the network off after one visit")
             self.Empezada(t, "the first board offline")
+            self.assertEqual(self.Guion(EN_LINEA), 0, "with the network off the kept page "
+                             "should keep its security policy, but an inline script ran")
+            # The refusal asked for; the suite's own check is for the rest.
+            self.motor.Rehusados()
             self.Deslizar(self.CentroDe("canvas"), "ArrowRight")
             self.EsperarA(lambda ahora: self.Cabeza(ahora, t)[0] > INICIO[0], 5,
                           "with the network off a swipe right should steer the serpent")
