@@ -5,6 +5,7 @@
 # ENLAZADO names what Emscripten linked, ENLAZADO.js and ENLAZADO.wasm; PAGINA may be left out.
 
 # One script, so that the browser draws no frame of the page between its code and the game's.
+# pagina.js's "use strict" holds for all of it, which the runtime runs under.
 set(partes "")
 if(PAGINA)
   file(READ ${PAGINA} partes)
