@@ -22,7 +22,8 @@ target_link_options(vorma_web INTERFACE
   -sMALLOC=emmalloc
   # The ten SDL calls the game makes, in place of Emscripten's SDL 1.2, which emulates it all
   # (and whose unload listener kept the page out of the back/forward cache).
-  --js-library ${VORMA_WEB}/sdl.js)
+  --js-library ${VORMA_WEB}/sdl.js
+  --pre-js ${VORMA_WEB}/salida.js)
 
 # The game throws nothing and asks no object its type; without either, its WebAssembly is 2 KB
 # lighter.
@@ -37,7 +38,7 @@ function(vorma_pagina objetivo)
     RUNTIME_OUTPUT_DIRECTORY ${CMAKE_CURRENT_BINARY_DIR}/enlazado)
   # A change to any part links the program again, and so joins its script again.
   set_property(TARGET ${objetivo} APPEND PROPERTY LINK_DEPENDS ${VORMA_WEB}/sdl.js
-    ${VORMA_WEB}/pagina.js ${VORMA_WEB}/binario.js ${VORMA_WEB}/juntar.cmake)
+    ${VORMA_WEB}/salida.js ${VORMA_WEB}/pagina.js ${VORMA_WEB}/binario.js ${VORMA_WEB}/juntar.cmake)
   add_custom_command(TARGET ${objetivo} POST_BUILD
     COMMAND ${CMAKE_COMMAND} -DPAGINA=${VORMA_WEB}/pagina.js -DBINARIO=${VORMA_WEB}/binario.js
       -DENLAZADO=${CMAKE_CURRENT_BINARY_DIR}/enlazado/${objetivo}

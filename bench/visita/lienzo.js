@@ -4,10 +4,5 @@ var Module = {
   canvas: document.getElementById("canvas"),
   onRuntimeInitialized: function () {
     setTimeout(function () { navigator.serviceWorker.register("guardar.js"); });
-  },
-  // As the game's page has it: main's first wait is no exit to throw for.
-  quit: function (estado, lanzado) {
-    if (!lanzado || lanzado.name !== "ExitStatus")
-      throw lanzado;
   }
 };
