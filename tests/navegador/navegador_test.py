@@ -6,6 +6,7 @@ the other engines too), and what only Chromium's driver can look at.
 """
 
 from . import por_teclas, pagina, pantallas
+from .pagina import INICIO
 
 # The game by keys and its end, as por_teclas.py plays them in every engine.
 PorTeclas, Fin = por_teclas.PorTeclas, por_teclas.Fin
@@ -52,6 +53,22 @@ class SoloChromium(pagina.Pagina):
         tipos = {e["type"] for e in escuchas["listeners"]}
         self.assertIn("keydown", tipos, "the page's own arrow key listener should be seen")
         self.assertNotIn("unload", tipos, "the page listens for unload")
+
+
+# A browser without Uint8Array.fromHex reads the game's WebAssembly back from hex by itself.
+class SinFromHex(pagina.Pagina):
+    @classmethod
+    def setUpClass(cls):
+        super().setUpClass()
+        cls.motor.Antes("delete Uint8Array.fromHex;")
+
+    def test_the_game_starts_and_steers_where_the_browser_cannot_read_hex(self):
+        self.assertFalse(self.Guion("return 'fromHex' in Uint8Array"),
+                         "the page should run without Uint8Array.fromHex")
+        self.Empezada(self.inicio, "without Uint8Array.fromHex")
+        self.Pulsar("ArrowDown")
+        self.EsperarA(lambda t: self.Cabeza(t)[1] > INICIO[1], 5,
+                      "without Uint8Array.fromHex the game should still steer")
 
 
 if __name__ == "__main__":
