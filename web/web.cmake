@@ -4,7 +4,13 @@
 set(CMAKE_EXECUTABLE_SUFFIX_CXX .js)
 set(VORMA_WEB ${CMAKE_CURRENT_SOURCE_DIR}/web)
 
+# The game's snprintf and printf, in place of musl's, whose formatting core holds floating
+# point and long double for a "%d" and a "%s": the WebAssembly from 15 KB to 7.
+add_library(vorma_formato INTERFACE)
+target_sources(vorma_formato INTERFACE ${VORMA_WEB}/formato.cpp)
+
 add_library(vorma_web INTERFACE)
+target_link_libraries(vorma_web INTERFACE vorma_formato)
 target_link_options(vorma_web INTERFACE
   # The frame loop blocks in SDL_Delay; Asyncify turns each wait into a return to the browser.
   # main calls it directly, so no call through a pointer needs the instrumentation.
@@ -28,34 +34,6 @@ target_link_options(vorma_web INTERFACE
 # The game throws nothing and asks no object its type; without either, its WebAssembly is 2 KB
 # lighter.
 target_compile_options(vorma_opciones INTERFACE -fno-exceptions -fno-rtti)
-
-# Each program's page, and the one script it loads, joined from the page's own code and what
-# Emscripten linked into enlazado/, which no page loads as it is.
-function(vorma_pagina objetivo)
-  set(VORMA_NOMBRE ${objetivo})
-  configure_file(${VORMA_WEB}/pagina.html ${CMAKE_CURRENT_BINARY_DIR}/${objetivo}.html @ONLY)
-  set_target_properties(${objetivo} PROPERTIES
-    RUNTIME_OUTPUT_DIRECTORY ${CMAKE_CURRENT_BINARY_DIR}/enlazado)
-  # A change to any part links the program again, and so joins its script again.
-  set_property(TARGET ${objetivo} APPEND PROPERTY LINK_DEPENDS ${VORMA_WEB}/sdl.js
-    ${VORMA_WEB}/salida.js ${VORMA_WEB}/pagina.js ${VORMA_WEB}/binario.js ${VORMA_WEB}/juntar.cmake)
-  add_custom_command(TARGET ${objetivo} POST_BUILD
-    COMMAND ${CMAKE_COMMAND} -DPAGINA=${VORMA_WEB}/pagina.js -DBINARIO=${VORMA_WEB}/binario.js
-      -DENLAZADO=${CMAKE_CURRENT_BINARY_DIR}/enlazado/${objetivo}
-      -DSALIDA=${CMAKE_CURRENT_BINARY_DIR}/${objetivo}.js -P ${VORMA_WEB}/juntar.cmake
-    COMMENT "Joining the page's script of ${objetivo}"
-    VERBATIM)
-endfunction()
-
-add_executable(vorma app/main.cpp)
-target_link_libraries(vorma PRIVATE interfaz vorma_web vorma_opciones)
-vorma_pagina(vorma)
-include(${CMAKE_CURRENT_LIST_DIR}/pagina.cmake)
-
-# The bare program, to measure the page against: the same SDL calls at the same pace.
-add_executable(vorma_desnudo bench/desnudo.cpp)
-target_link_libraries(vorma_desnudo PRIVATE vorma_web vorma_opciones)
-vorma_pagina(vorma_desnudo)
 
 # Closure takes the runtime's JavaScript from 73 KB to 31. Debian's closure-compiler (2013) is
 # too old for this emcc; scripts/web installs the release of emcc 3.1.6's time (January 2022),
@@ -86,6 +64,35 @@ if(VORMA_ENTORNO_EMCC)
   if(CMAKE_VERSION VERSION_LESS 3.21)
     message(FATAL_ERROR "the web build needs CMake 3.21 or later to run emcc in its environment")
   endif()
-  set_target_properties(vorma vorma_desnudo PROPERTIES
-    CXX_LINKER_LAUNCHER "${CMAKE_COMMAND};-E;env;${VORMA_ENTORNO_EMCC}")
+  # Every program linked from here on, the pages' and the caption's table alike.
+  set(CMAKE_CXX_LINKER_LAUNCHER "${CMAKE_COMMAND};-E;env;${VORMA_ENTORNO_EMCC}")
 endif()
+
+# Each program's page, and the one script it loads, joined from the page's own code and what
+# Emscripten linked into enlazado/, which no page loads as it is.
+function(vorma_pagina objetivo)
+  set(VORMA_NOMBRE ${objetivo})
+  configure_file(${VORMA_WEB}/pagina.html ${CMAKE_CURRENT_BINARY_DIR}/${objetivo}.html @ONLY)
+  set_target_properties(${objetivo} PROPERTIES
+    RUNTIME_OUTPUT_DIRECTORY ${CMAKE_CURRENT_BINARY_DIR}/enlazado)
+  # A change to any part links the program again, and so joins its script again.
+  set_property(TARGET ${objetivo} APPEND PROPERTY LINK_DEPENDS ${VORMA_WEB}/sdl.js
+    ${VORMA_WEB}/salida.js ${VORMA_WEB}/pagina.js ${VORMA_WEB}/binario.js ${VORMA_WEB}/juntar.cmake)
+  add_custom_command(TARGET ${objetivo} POST_BUILD
+    COMMAND ${CMAKE_COMMAND} -DPAGINA=${VORMA_WEB}/pagina.js -DBINARIO=${VORMA_WEB}/binario.js
+      -DENLAZADO=${CMAKE_CURRENT_BINARY_DIR}/enlazado/${objetivo}
+      -DSALIDA=${CMAKE_CURRENT_BINARY_DIR}/${objetivo}.js -P ${VORMA_WEB}/juntar.cmake
+    COMMENT "Joining the page's script of ${objetivo}"
+    VERBATIM)
+endfunction()
+
+add_executable(vorma app/main.cpp)
+target_link_libraries(vorma PRIVATE interfaz vorma_web vorma_opciones)
+vorma_pagina(vorma)
+include(${CMAKE_CURRENT_LIST_DIR}/pagina.cmake)
+
+# The bare program, to measure the page against: the same SDL calls at the same pace.
+add_executable(vorma_desnudo bench/desnudo.cpp)
+target_link_libraries(vorma_desnudo PRIVATE vorma_web vorma_opciones)
+vorma_pagina(vorma_desnudo)
+

@@ -1,10 +1,10 @@
 // inicio_test.cpp -- starting a game, placing the apple and the caption text
 
 #include "tablero.h"
+#include "titulos.h"
 
 #include <gtest/gtest.h>
 
-#include <climits>
 #include <cstring>
 #include <set>
 
@@ -70,13 +70,7 @@ TEST(ColocarManzana, ReachesEveryCandidateCellButNeverTheLastColumnOrRow) {
 }
 
 TEST(EscribirTitulo, WritesTheScoreInPlainDecimal) {
-    const std::pair<int, const char*> casos[] = {
-        {0, "Vorma -- Puntos: 0"},
-        {30, "Vorma -- Puntos: 30"},
-        {12340, "Vorma -- Puntos: 12340"},
-        {INT_MIN, "Vorma -- Puntos: -2147483648"},
-    };
-    for (auto [puntos, texto] : casos) {
+    for (auto [puntos, texto] : CasosDeTitulo) {
         std::memset(Titulo, 'x', sizeof Titulo);
         Puntos = puntos;
         EscribirTitulo();
