@@ -9,23 +9,33 @@ set(VORMA_WEB ${CMAKE_CURRENT_SOURCE_DIR}/web)
 add_library(vorma_formato INTERFACE)
 target_sources(vorma_formato INTERFACE ${VORMA_WEB}/formato.cpp)
 
-add_library(vorma_web INTERFACE)
-target_link_libraries(vorma_web INTERFACE vorma_formato)
-target_link_options(vorma_web INTERFACE
+# The frame's wait and the memory, which the memory's case (tests/reglas/memoria_web.cpp) links
+# as the game does.
+add_library(vorma_memoria INTERFACE)
+target_link_options(vorma_memoria INTERFACE
   # The frame loop blocks in SDL_Delay; Asyncify turns each wait into a return to the browser.
   # main calls it directly, so no call through a pointer needs the instrumentation.
   -sASYNCIFY
   -sASYNCIFY_IGNORE_INDIRECT
+  # No general allocator for a game that allocates a few small blocks, in a memory of the
+  # game's size: the static data, the stack and a heap that holds a full board's serpent while
+  # its storage grows, with Asyncify's saved stack, about 30 KB (the case prints it).
+  -sMALLOC=emmalloc
+  -sINITIAL_MEMORY=65536
+  -sTOTAL_STACK=16384)
+
+add_library(vorma_web INTERFACE)
+target_link_libraries(vorma_web INTERFACE vorma_formato vorma_memoria)
+target_link_options(vorma_web INTERFACE
   # main's return then runs the atexit handlers and tells the page that the game has ended.
   -sEXIT_RUNTIME=1
   -sENVIRONMENT=web
   # The WebAssembly is compiled as the runtime's script runs (web/juntar.cmake writes it in),
   # so that the game draws its first frame before the page first yields to the browser.
   -sWASM_ASYNC_COMPILATION=0
-  # What a phone fetches: the WebAssembly made small, and no general allocator for a game that
-  # allocates a few small blocks. The game opens no file, so no file system is linked.
+  # What a phone fetches: the WebAssembly made small. The game opens no file, so no file
+  # system is linked.
   -Oz
-  -sMALLOC=emmalloc
   # The ten SDL calls the game makes, in place of Emscripten's SDL 1.2, which emulates it all
   # (and whose unload listener kept the page out of the back/forward cache).
   --js-library ${VORMA_WEB}/sdl.js
