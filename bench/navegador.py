@@ -11,10 +11,11 @@ line (all of them, in this order, by default):
              and where a later visit's time goes
   periodo-telefono   the frame period on the phone's profile
   giro       the delay from a swipe to the turn it makes, on the phone's profile
-  turnos     a first and a later visit of the game held up against the pages of bench/visita/
-             in turn, on the phone's profile: a later visit as a ratio to the one-line page's,
-             a first as a ratio to its floor (the one-line page's first visit and the page's
-             own bytes at 1.6 Mbit/s)
+  turnos     visits in pairs on the phone's profile, the one-line page of bench/visita/ then the
+             game, a first visit and a later one of each: the game's later visit as a ratio to
+             the one line's, its first as a ratio to its floor (the one line's first visit and
+             the game's bytes at 1.6 Mbit/s), each with its 95 % interval over the pairs, as
+             many pairs as the intervals need to come within +-0.1, up to 60
 
     /usr/bin/python3 -m bench.navegador [--carpeta FOLDER] [--segundos S] [--rondas N] [QUESTION ...]
 
@@ -24,11 +25,9 @@ and vorma_desnudo.html; S and N are the seconds and rounds of quieta (20 and 3).
 
 import argparse
 import gzip
+import math
 import os
-import shutil
 import statistics
-import subprocess
-import tempfile
 import time
 
 from selenium.webdriver.common.action_chains import ActionChains
@@ -40,11 +39,12 @@ from tests.navegador.motores import chromium, firefox, webkit
 
 HZ = os.sysconf("SC_CLK_TCK")
 PROGRAMAS = ("vorma", "vorma_desnudo")
-# The pages a later visit of the game is held up against, and what each of them leaves out.
+# The page a visit of the game is held up against: one request, one line written into it.
 VISITA = os.path.join(os.path.dirname(os.path.abspath(__file__)), "visita")
-WEB = os.path.join(os.path.dirname(os.path.dirname(os.path.abspath(__file__))), "web")
-COMPARADAS = (("linea", "one line that sets the caption"),
-              ("lienzo", "the game on a page of nothing but its canvas"))
+LINEA = "linea"
+# turnos's pairs of visits: at least PARES_MIN, then until both ratios' 95 % intervals are
+# within +-ANCHO, and never more than PARES_MAX.
+PARES_MIN, PARES_MAX, ANCHO = 6, 60, 0.1
 
 # A mid-range phone as Lighthouse's mobile preset takes it: the CPU four times slower than
 # this machine's, and a slow 4G network. Throughputs are in bytes a second.
@@ -231,32 +231,41 @@ def Visitas(navegador, origen, programa, veces):
     return primeras, despues, etapas, traidos
 
 
-def Comparadas(carpeta):
-    """A folder of the pages of bench/visita/ beside the build's WebAssembly and runtime, joined
-    into one script as the game's page has them, without the page's own code; to be removed
-    after use."""
-    destino = tempfile.mkdtemp(prefix="vorma-comparadas-")
-    for nombre in os.listdir(VISITA):
-        shutil.copy(os.path.join(VISITA, nombre), destino)
-    subprocess.run(["cmake", "-DBINARIO=" + os.path.join(WEB, "binario.js"),
-                    "-DENLAZADO=" + os.path.join(carpeta, "enlazado", "vorma"),
-                    "-DSALIDA=" + os.path.join(destino, "vorma.js"),
-                    "-P", os.path.join(WEB, "juntar.cmake")], check=True)
-    return destino
+def T975(gl):
+    """Student's t of a two-sided 95 % interval for GL degrees of freedom, by the Cornish-Fisher
+    expansion from the normal's: within 0.003 of the tables from 5 degrees on."""
+    z = 1.959964
+    return (z + (z ** 3 + z) / (4 * gl) + (5 * z ** 5 + 16 * z ** 3 + 3 * z) / (96 * gl ** 2)
+            + (3 * z ** 7 + 19 * z ** 5 + 17 * z ** 3 - 15 * z) / (384 * gl ** 3))
 
 
-def EnTurnos(navegador, paginas):
-    """The first frame on a first and a later visit of each page, (origin, program), and the
-    bytes of its first visits: one pair of visits of each in turn, so that all of them meet the
-    same load of the machine."""
-    cifras = {sitio: ([], [], []) for sitio in paginas}
-    for _ in range(VISITAS):
-        for (origen, programa), (primeras, despues, traidos) in cifras.items():
+def Intervalo(valores):
+    """The mean of the values and the half width of its 95 % interval."""
+    return (statistics.mean(valores),
+            T975(len(valores) - 1) * statistics.stdev(valores) / math.sqrt(len(valores)))
+
+
+def EnPares(navegador, linea, juego):
+    """Visits in pairs of the one-line page and of the game, each (origin, program): a first
+    visit and the later one of the one-line page, then of the game, so that both meet the same
+    load of the machine. Per pair, the game's later visit over the one line's and its first over
+    its floor; as many pairs as the two ratios' intervals need. Returns the visits of each page,
+    (first visits, later visits, bytes of each first visit), and the two ratios of each pair."""
+    visitas = {LINEA: ([], [], []), "vorma": ([], [], [])}
+    despues, primera = [], []
+    while len(despues) < PARES_MAX:
+        for (origen, programa), (primeras, luego, traidos) in ((linea, visitas[LINEA]),
+                                                               (juego, visitas["vorma"])):
             visita = Visitas(navegador, origen, programa, 1)
             primeras.extend(visita[0])
-            despues.extend(visita[1])
+            luego.extend(visita[1])
             traidos.extend(visita[3])
-    return cifras
+        (l1, l2, _), (j1, j2, jb) = visitas[LINEA], visitas["vorma"]
+        despues.append(j2[-1] / l2[-1])
+        primera.append(j1[-1] / (l1[-1] + 1000 * jb[-1] / TELEFONO_RED["downloadThroughput"]))
+        if len(despues) >= PARES_MIN and all(Intervalo(r)[1] <= ANCHO for r in (despues, primera)):
+            break
+    return visitas, despues, primera
 
 
 def Deslizar(navegador, flecha):
@@ -461,32 +470,35 @@ def GiroDelTelefono(banco):
 
 
 def Turnos(banco):
-    comparadas = Comparadas(banco.carpeta)
-    otro, origen = servir.Servir(comparadas, servir.Comprimido)
+    otro, origen = servir.Servir(VISITA, servir.Comprimido)
+    carga = os.getloadavg()
     try:
-        turnos = banco.Con(lambda n: EnTurnos(n, [(origen, p) for p, _ in COMPARADAS] +
-                                              [(banco.Origen("gzipped"), p)
-                                               for p in reversed(PROGRAMAS)]), telefono=True)
+        visitas, despues, primera = banco.Con(
+            lambda n: EnPares(n, (origen, LINEA), (banco.Origen("gzipped"), "vorma")), telefono=True)
     finally:
         servir.Parar(otro)
-        shutil.rmtree(comparadas, ignore_errors=True)
-    print("First and later visits beside the least a page can take, served gzipped, each in "
-          "turn, on the phone's profile; a later visit against the one-line page's, a first "
-          "against its floor, the one-line page's first visit and the page's bytes at %.1f "
-          "Mbit/s:" % (TELEFONO_RED["downloadThroughput"] * 8 / 1e6))
+    print("Visits in pairs on the phone's profile, served gzipped: the one-line page (its line "
+          "written into its HTML), then the game, a first visit and a later one of each; %d pairs "
+          "(at least %d, then until both 95 %% intervals are within +-%.1f, at most %d); load "
+          "averages %s before, %s after:" % (
+              len(despues), PARES_MIN, ANCHO, PARES_MAX, "/".join("%.2f" % c for c in carga),
+              "/".join("%.2f" % c for c in os.getloadavg())))
     print()
-    print("| page | later visit | / one line's | first visit | bytes | floor | / floor |")
-    print("|---|---|---|---|---|---|---|")
-    nombres = dict(COMPARADAS, vorma="the game", vorma_desnudo="the bare program with the page")
-    linea = turnos[origen, COMPARADAS[0][0]]
-    for (_, programa), (primeras, despues, traidos) in turnos.items():
-        bytes_ = statistics.median(traidos)
-        suelo = (statistics.median(linea[0]) + 1000 * bytes_ /
-                 TELEFONO_RED["downloadThroughput"])
-        print("| %s | %s | %.2f | %s | %d | %.0f ms | %.2f |" % (
-            nombres[programa], Mediana(despues, "%.0f ms"),
-            statistics.median(despues) / statistics.median(linea[1]),
-            Mediana(primeras, "%.0f ms"), bytes_, suelo, statistics.median(primeras) / suelo))
+    print("| page | first visit | later visit | bytes up to the first frame |")
+    print("|---|---|---|---|")
+    for programa, nombre in ((LINEA, "one line in its HTML"), ("vorma", "the game")):
+        primeras, luego, traidos = visitas[programa]
+        print("| %s | %s | %s | %d |" % (nombre, Mediana(primeras, "%.0f ms"),
+                                         Mediana(luego, "%.0f ms"), statistics.median(traidos)))
+    print()
+    print("| ratio, over the pairs | mean | 95 % interval |")
+    print("|---|---|---|")
+    for nombre, razones in (("the game's later visit / the one line's", despues),
+                            ("the game's first visit / its floor, the one line's first visit and "
+                             "the game's bytes at %.1f Mbit/s" % (
+                                 TELEFONO_RED["downloadThroughput"] * 8 / 1e6), primera)):
+        media, mitad = Intervalo(razones)
+        print("| %s | %.2f | %.2f–%.2f |" % (nombre, media, media - mitad, media + mitad))
 
 
 PREGUNTAS = {"bytes": Bytes, "primero": PrimerFotograma, "periodo": PeriodoDelJuego,

@@ -1,10 +1,8 @@
-// guardar.js -- keeps these pages' files and answers from them, as the game's own worker does
+// guardar.js -- keeps the one-line page and answers from it, as the game's own worker does
 "use strict";
 var Nombre = "comparadas";
 self.addEventListener("install", function (e) {
-  e.waitUntil(caches.open(Nombre).then(function (c) {
-    return c.addAll(["linea.html", "linea.js", "lienzo.html", "lienzo.js", "vorma.js"]);
-  }));
+  e.waitUntil(caches.open(Nombre).then(function (c) { return c.addAll(["linea.html"]); }));
   if (e.addRoutes)
     e.waitUntil(e.addRoutes({condition: {requestMethod: "GET"}, source: {cacheName: Nombre}}));
 });
