@@ -71,16 +71,12 @@ window.VormaDocumento = performance.now();
 """
 
 # Where a visit's time went, on the page's clock from the start of its navigation: its document
-# made, the last of its script and style at hand, its HTML read, its first frame.
+# made, the page at hand, which holds its script and style, its HTML read, its first frame.
 ETAPAS = """
-const programa = arguments[0];
 const n = performance.getEntriesByType('navigation')[0];
-const llegados = performance.getEntriesByType('resource').filter(
-  e => ['pagina.css', programa + '.js'].includes(e.name.split('/').pop()));
-return [VormaDocumento, Math.max(...llegados.map(e => e.responseEnd)), n.domInteractive,
-        VormaPrimero];
+return [VormaDocumento, n.responseEnd, n.domInteractive, VormaPrimero];
 """
-NOMBRES_ETAPAS = ("document made", "files at hand", "HTML read", "first frame")
+NOMBRES_ETAPAS = ("document made", "page at hand", "HTML read", "first frame")
 
 # The bytes a first visit fetched up to its first frame, as they came over the wire (gzipped
 # where the server gzips): the page and every file whose last byte came before the frame.
@@ -143,14 +139,14 @@ def Cpu(pids):
     return tiempos
 
 
+# A page is one file, its script and style written into it.
 def Comprimido(carpeta, programa):
-    return sum(len(gzip.compress(open(os.path.join(carpeta, programa + ext), "rb").read(), 9))
-               for ext in (".html", ".js"))
+    with open(os.path.join(carpeta, programa + ".html"), "rb") as f:
+        return len(gzip.compress(f.read(), 9))
 
 
 def Crudo(carpeta, programa):
-    return sum(os.path.getsize(os.path.join(carpeta, programa + ext))
-               for ext in (".html", ".js"))
+    return os.path.getsize(os.path.join(carpeta, programa + ".html"))
 
 
 def Primero(navegador, url):
@@ -227,7 +223,7 @@ def Visitas(navegador, origen, programa, veces):
                 "the page's service worker to be active never came")
         Pestana(navegador)
         despues.append(Primero(navegador, url))
-        etapas.append(navegador.execute_script(ETAPAS, programa))
+        etapas.append(navegador.execute_script(ETAPAS))
     return primeras, despues, etapas, traidos
 
 

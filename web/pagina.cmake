@@ -1,7 +1,7 @@
-# pagina.cmake -- the page's own files beside the game, and the worker that keeps them offline
+# pagina.cmake -- the page's own files beside the game's page, and the worker that keeps them offline
 
 # Copied when CMake runs, and again whenever one of them changes.
-foreach(archivo web/pagina.css web/vorma.webmanifest packaging/icons/vorma-192.png
+foreach(archivo web/vorma.webmanifest packaging/icons/vorma-192.png
     packaging/icons/vorma-512.png packaging/icons/vorma.svg)
   get_filename_component(nombre ${archivo} NAME)
   configure_file(${CMAKE_CURRENT_SOURCE_DIR}/${archivo} ${CMAKE_CURRENT_BINARY_DIR}/${nombre}

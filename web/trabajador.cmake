@@ -3,8 +3,7 @@
 # Usage: cmake -DCARPETA=build-web -DPLANTILLA=web/trabajador.js -P web/trabajador.cmake
 
 # Every file the page is made of: the worker keeps these and nothing else.
-set(guardados vorma.html vorma.js pagina.css vorma.webmanifest
-  vorma-192.png vorma-512.png vorma.svg)
+set(guardados vorma.html vorma.webmanifest vorma-192.png vorma-512.png vorma.svg)
 
 # Only the files' contents count, so the same sources always give the same name.
 set(sumas "")

@@ -78,21 +78,21 @@ if(VORMA_ENTORNO_EMCC)
   set(CMAKE_CXX_LINKER_LAUNCHER "${CMAKE_COMMAND};-E;env;${VORMA_ENTORNO_EMCC}")
 endif()
 
-# Each program's page, and the one script it loads, joined from the page's own code and what
-# Emscripten linked into enlazado/, which no page loads as it is.
+# Each program's page, written whole from the page's style, its own code and what Emscripten
+# linked into enlazado/, which no page loads as it is.
 function(vorma_pagina objetivo)
-  set(VORMA_NOMBRE ${objetivo})
-  configure_file(${VORMA_WEB}/pagina.html ${CMAKE_CURRENT_BINARY_DIR}/${objetivo}.html @ONLY)
   set_target_properties(${objetivo} PROPERTIES
     RUNTIME_OUTPUT_DIRECTORY ${CMAKE_CURRENT_BINARY_DIR}/enlazado)
-  # A change to any part links the program again, and so joins its script again.
+  # A change to any part links the program again, and so writes its page again.
   set_property(TARGET ${objetivo} APPEND PROPERTY LINK_DEPENDS ${VORMA_WEB}/sdl.js
-    ${VORMA_WEB}/salida.js ${VORMA_WEB}/pagina.js ${VORMA_WEB}/binario.js ${VORMA_WEB}/juntar.cmake)
+    ${VORMA_WEB}/salida.js ${VORMA_WEB}/pagina.js ${VORMA_WEB}/binario.js ${VORMA_WEB}/juntar.cmake
+    ${VORMA_WEB}/pagina.html ${VORMA_WEB}/pagina.css)
   add_custom_command(TARGET ${objetivo} POST_BUILD
-    COMMAND ${CMAKE_COMMAND} -DPAGINA=${VORMA_WEB}/pagina.js -DBINARIO=${VORMA_WEB}/binario.js
+    COMMAND ${CMAKE_COMMAND} -DPLANTILLA=${VORMA_WEB}/pagina.html -DESTILO=${VORMA_WEB}/pagina.css
+      -DPAGINA=${VORMA_WEB}/pagina.js -DBINARIO=${VORMA_WEB}/binario.js
       -DENLAZADO=${CMAKE_CURRENT_BINARY_DIR}/enlazado/${objetivo}
-      -DSALIDA=${CMAKE_CURRENT_BINARY_DIR}/${objetivo}.js -P ${VORMA_WEB}/juntar.cmake
-    COMMENT "Joining the page's script of ${objetivo}"
+      -DSALIDA=${CMAKE_CURRENT_BINARY_DIR}/${objetivo}.html -P ${VORMA_WEB}/juntar.cmake
+    COMMENT "Writing the page of ${objetivo}"
     VERBATIM)
 endfunction()
 

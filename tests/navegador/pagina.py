@@ -4,7 +4,7 @@ and plays it in one engine (motores/).
 
     /usr/bin/python3 -m tests.navegador.NAME_test [FOLDER] [unittest options]
 
-FOLDER holds vorma.html and vorma.js (build-web by default); it is served on
+FOLDER holds vorma.html (build-web by default); it is served on
 127.0.0.1 only.
 """
 
@@ -407,10 +407,10 @@ class Pagina(unittest.TestCase):
 
     @classmethod
     def setUpClass(cls):
-        for nombre in ("vorma.html", "vorma.js"):
-            if not os.path.isfile(os.path.join(cls.Carpeta(), nombre)):
-                raise AssertionError("%s is missing: build the web version first (bash scripts/web)"
-                                     % os.path.join(cls.Carpeta(), nombre))
+        html = os.path.join(cls.Carpeta(), "vorma.html")
+        if not os.path.isfile(html):
+            raise AssertionError("%s is missing: build the web version first (bash scripts/web)"
+                                 % html)
         cls.motor = cls.Abrir()
         cls.servidor, cls.origen = Servir(cls.Carpeta(), cls.motor)
         # The driver of Chromium, for what only DevTools can do.

@@ -168,8 +168,10 @@ class Fin(pagina.Pagina):
         self.Empezada(t, "from a file")
 
     def test_everything_comes_from_the_page_folder(self):
+        # The page itself among them: its script and style are written into it.
         fuentes = self.Guion(
-            "return performance.getEntriesByType('resource').map(e => e.name)")
-        self.assertIn(self.origen + "/vorma.js", fuentes)
+            "return [location.origin + location.pathname].concat("
+            "performance.getEntriesByType('resource').map(e => e.name))")
+        self.assertIn(self.origen + "/vorma.html", fuentes)
         for fuente in fuentes:
             self.assertTrue(fuente.startswith(self.origen + "/"), fuente + " is fetched from outside")

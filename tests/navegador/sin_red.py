@@ -230,13 +230,14 @@ class NuevaObra(SinRed):
 
     def test_a_new_build_whose_update_fails_is_kept_on_the_visit_after(self):
         viejos = self.Instalado()
-        servir.Rehusar(self.servidor, "/vorma.js")
+        servir.Rehusar(self.servidor, "/vorma-512.png")
         self.Obra()
         como = "on the visit after a new build, one of its files refused,"
         self.Visitar(como)
         # Each install the browser tries on this visit fails, and tells the page why.
         nuevo = self.Esperar(lambda: self.Guion(LEER_NUEVO),
-                             lambda n: n["registrado"] and any("vorma.js" in f for f in n["fallos"]),
+                             lambda n: n["registrado"] and any("vorma-512.png" in f
+                                                               for f in n["fallos"]),
                              INSTALACION, "%s the new build's worker should fail to install and "
                              "say which file it could not keep, but it is" % como, 0.1)
         self.assertNotIn("installed", nuevo["estados"],
