@@ -470,7 +470,8 @@ def Turnos(banco):
     carga = os.getloadavg()
     try:
         visitas, despues, primera = banco.Con(
-            lambda n: EnPares(n, (origen, LINEA), (banco.Origen("gzipped"), "vorma")), telefono=True)
+            lambda n: EnPares(n, (origen, LINEA), (banco.Origen("gzipped"), "vorma")),
+            telefono=True)
     finally:
         servir.Parar(otro)
     print("Visits in pairs on the phone's profile, served gzipped: the one-line page (its line "

@@ -89,8 +89,8 @@ def Servir(carpeta, manejador=Manejador):
 
 
 def Rehusar(servidor, *rutas):
-    """Has SERVIDOR fail every request for the paths RUTAS (as /vorma-512.png) with 503; with none,
-    serves them all again."""
+    """Has SERVIDOR fail every request for the paths RUTAS (as /vorma-512.png) with 503; with
+    none, serves them all again."""
     servidor.rehusados = set(rutas)
 
 
