@@ -18,7 +18,7 @@ set(iconos ${CMAKE_CURRENT_SOURCE_DIR}/packaging/icons/vorma-48.png
 add_custom_command(OUTPUT ${VORMA_ICO}
   COMMAND Python3::Interpreter ${CMAKE_CURRENT_SOURCE_DIR}/packaging/ico.py ${VORMA_ICO} ${iconos}
   DEPENDS packaging/ico.py ${iconos})
-set(CPACK_PACKAGE_VENDOR "The Vorma developers")
+set(CPACK_PACKAGE_VENDOR "${VORMA_AUTORES}")
 configure_file(packaging/vorma.rc.in vorma.rc @ONLY)
 target_sources(vorma PRIVATE ${CMAKE_CURRENT_BINARY_DIR}/vorma.rc)
 set_source_files_properties(${CMAKE_CURRENT_BINARY_DIR}/vorma.rc PROPERTIES
@@ -47,6 +47,8 @@ set(CPACK_PROJECT_CONFIG_FILE ${CMAKE_CURRENT_SOURCE_DIR}/packaging/cpack-window
 # it strips nothing here).
 set(CPACK_PRE_BUILD_SCRIPTS ${CMAKE_CURRENT_SOURCE_DIR}/packaging/desnudar.cmake)
 set(CPACK_NSIS_PACKAGE_NAME Vorma)
+set(CPACK_NSIS_URL_INFO_ABOUT "${VORMA_WEB}")
+set(CPACK_NSIS_CONTACT "${VORMA_CONTACTO}")
 set(CPACK_NSIS_DISPLAY_NAME Vorma)
 set(CPACK_NSIS_INSTALL_ROOT "$PROGRAMFILES64")
 set(CPACK_NSIS_MUI_ICON ${VORMA_ICO})

@@ -23,6 +23,12 @@ version_vorma() {
     sed -n 's/^project(vorma VERSION \([0-9.]*\).*/\1/p' CMakeLists.txt
 }
 
+# identidad_vorma NAME: one of the game's settings of who it is (VORMA_ID, VORMA_WEB,
+# VORMA_CONTACTO, VORMA_DESCARGAS) as packaging/identidad.cmake sets it.
+identidad_vorma() {
+    sed -n "s/^set($1 \"\([^\"]*\)\".*/\1/p" packaging/identidad.cmake
+}
+
 # The last commit's time, which dates every build: in a source tarball, where there is no git,
 # as git archive wrote it into packaging/fecha; in a checkout, from git; in a copy with
 # neither, CMakeLists.txt's own time.

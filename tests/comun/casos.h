@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <cctype>
+#include <cstdlib>
 #include <string>
 
 // A case's name from its table's nombre field; a character a test name cannot hold becomes '_'.
@@ -19,13 +20,22 @@ struct NombreDelCaso {
     }
 };
 
+// A case this machine lacks a server or a library for is skipped, saying which. The test
+// command installs every one and sets VORMA_TODO_INSTALADO: there a case never passes by being
+// skipped, and what is missing fails it instead.
+inline void SaltarPorFalta(const std::string& falta) {
+    if (getenv("VORMA_TODO_INSTALADO"))
+        FAIL() << falta << ", where the test command installs everything a case needs";
+    GTEST_SKIP() << falta;
+}
+
 // A case for each SDL build or place the game is played in, skipped, saying why, where this
 // machine lacks it; Falta names what is missing for each kind of place.
 template <class Lugar> class EnCadaLugar : public ::testing::TestWithParam<Lugar> {
   protected:
     void SetUp() override {
         if (const std::string falta = Falta(this->GetParam()); !falta.empty())
-            GTEST_SKIP() << falta;
+            SaltarPorFalta(falta);
     }
 };
 

@@ -199,6 +199,10 @@ bool Existe(const char* ruta) {
 }
 
 std::string Falta(const Escenario& e) {
+    // Every place is an Xvfb first.
+    const char* xvfb = getenv("VORMA_XVFB");
+    if (!Existe(xvfb ? xvfb : "/usr/bin/Xvfb"))
+        return "Xvfb is not installed (package xvfb)";
     const std::string falta = Falta(e.sdl);
     return falta.empty() ? e.tipo->falta() : falta;
 }

@@ -2,6 +2,7 @@
 // told on standard output or in a box, and its installer installing, starting and removing it
 
 #include "arnes.h"
+#include "casos.h"
 #include "wine.h"
 
 #include <X11/keysym.h>
@@ -18,8 +19,10 @@ class Windows : public ::testing::Test {
   protected:
     void SetUp() override {
         const Escenario& wine = EscenarioLlamado("wine");
-        if (const std::string falta = Falta(wine); !falta.empty())
-            GTEST_SKIP() << falta;
+        if (const std::string falta = Falta(wine); !falta.empty()) {
+            SaltarPorFalta(falta);
+            return;
+        }
         lugar = wine.tipo->crear();
         ASSERT_TRUE(lugar->Listo()) << lugar->Motivo();
     }
