@@ -1,5 +1,5 @@
 """azar.py -- the game's draws as its web build makes them, to find the hours the suites give the
-page's clock (pagina.HORA_LIBRE, HORA_RECTA, HORA_COMIDA, HORA_IGUAL): Emscripten's libc is musl,
+page's clock (reloj.HORA_LIBRE, HORA_RECTA, HORA_COMIDA, HORA_IGUAL): Emscripten's libc is musl,
 whose rand() is a 64-bit LCG that srand(s) starts at s - 1, and the game seeds it with time(NULL),
 the second, once per page: every later game of the page draws on from there.
 
@@ -8,7 +8,7 @@ the second, once per page: every later game of the page draws on from there.
 
 import sys
 
-from .pagina import COLUMNAS, FILAS, INICIO
+from .lectura import COLUMNAS, FILAS, INICIO
 
 MULTIPLICADOR = 6364136223846793005
 MASCARA = (1 << 64) - 1

@@ -8,8 +8,8 @@ import io
 
 from PIL import Image
 
-from . import pagina, pantallas
-from .pagina import COLUMNAS, INICIO
+from . import pagina, pantallas, reloj, vista
+from .lectura import COLUMNAS, INICIO
 
 CODIGOS = {"ArrowLeft": 37, "ArrowUp": 38, "ArrowRight": 39, "ArrowDown": 40}
 NOMBRES = {"ArrowUp": "up", "ArrowDown": "down", "ArrowLeft": "left", "ArrowRight": "right"}
@@ -96,7 +96,7 @@ class Maneras:
         fotogramas = self.Fotogramas()
         muro = primero + len(esperadas) - 1
         cola = (COLUMNAS - len(fotogramas[muro - 1]["cabezas"]), INICIO[1])
-        self.assertTrue(pagina.Nueva(fotogramas[muro]["cabezas"], fotogramas[muro]["titulo"], cola),
+        self.assertTrue(vista.Nueva(fotogramas[muro]["cabezas"], fotogramas[muro]["titulo"], cola),
                         "the wall should start a new game: %s" % fotogramas[muro])
         return fotogramas[muro]["titulo"]
 
@@ -104,7 +104,7 @@ class Maneras:
         self.Derecha()
 
     def test_the_same_when_each_new_game_eats_the_apple_drawn_under_its_head(self):
-        self.Forzado(pagina.HORA_RECTA, self.Derecha)
+        self.Forzado(reloj.HORA_RECTA, self.Derecha)
 
     def ArribaYAbajo(self, hora=None):
         # The serpent is a second from the top wall once it turns up; on a loaded machine the
@@ -122,7 +122,7 @@ class Maneras:
         self.ArribaYAbajo()
 
     def test_up_and_down_the_same_when_each_new_game_eats_the_apple_drawn_under_its_head(self):
-        self.Forzado(pagina.HORA_RECTA, lambda: self.ArribaYAbajo(pagina.HORA_RECTA))
+        self.Forzado(reloj.HORA_RECTA, lambda: self.ArribaYAbajo(reloj.HORA_RECTA))
 
     def SubirYBajar(self):
         """Right, up, then down while going up: whether the press down came in time."""

@@ -6,7 +6,9 @@ each of the game's chances: a new game whatever its apple did, and a serpent jus
 
 import unittest
 
-from .pagina import COLUMNAS, ESQUINA, FILAS, INICIO, TITULO, Crecida, Nueva, Principal, Tablero
+from .lectura import COLUMNAS, ESQUINA, FILAS, INICIO, TITULO
+from .pagina import Principal
+from .vista import Crecida, Nueva, Tablero
 
 
 def Puesto(blancas, manzanas, puntos):

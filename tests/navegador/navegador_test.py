@@ -6,7 +6,7 @@ the other engines too), and what only Chromium's driver can look at.
 """
 
 from . import por_teclas, pagina, pantallas
-from .pagina import INICIO
+from .lectura import INICIO
 
 # The game by keys and its end, as por_teclas.py plays them in every engine.
 PorTeclas, Fin = por_teclas.PorTeclas, por_teclas.Fin

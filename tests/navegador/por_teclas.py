@@ -3,9 +3,9 @@ every engine plays, in Chromium by navegador_test.py and in the others by motore
 
 import os
 
-from . import pagina
-from .pagina import (COLUMNAS, ESPERA, ESQUINA, FILAS, INICIO, Carrera, Cifras, Fila, Nueva,
-                     Primero)
+from . import pagina, reloj
+from .lectura import COLUMNAS, ESPERA, ESQUINA, FILAS, INICIO, Cifras, Fila
+from .vista import Carrera, Nueva, Primero
 
 # Whether an element is shown, and its text.
 VISIBLE = """
@@ -95,7 +95,7 @@ class PorTeclas(pagina.Pagina):
         self.Ritmo()
 
     def test_the_same_when_each_new_game_eats_the_apple_drawn_under_its_head(self):
-        self.Forzado(pagina.HORA_RECTA, self.Ritmo)
+        self.Forzado(reloj.HORA_RECTA, self.Ritmo)
 
     def Reves(self):
         self.Quieta()
@@ -113,7 +113,7 @@ class PorTeclas(pagina.Pagina):
         self.Reves()
 
     def test_a_reversal_is_refused_when_each_new_game_eats_the_apple_drawn_under_its_head(self):
-        self.Forzado(pagina.HORA_RECTA, self.Reves)
+        self.Forzado(reloj.HORA_RECTA, self.Reves)
 
     def test_a_key_held_down_is_one_press(self):
         # Up, then left: the browser's repeats of a still held up arrow would turn it up again.
@@ -162,7 +162,7 @@ class Fin(pagina.Pagina):
     def test_a_page_opened_as_a_file_plays(self):
         # The page fetches nothing to start: its one script holds the game's WebAssembly.
         self.motor.Ir("file://" + os.path.abspath(os.path.join(self.Carpeta(), "vorma.html"))
-                      + "#hora=%d" % pagina.HORA_LIBRE)
+                      + "#hora=%d" % reloj.HORA_LIBRE)
         t = self.EsperarA(lambda t: t.titulo.startswith("Vorma --"), 20,
                           "the page opened as a file should play in %s" % self.MOTOR.NOMBRE)
         self.Empezada(t, "from a file")

@@ -9,7 +9,7 @@ from selenium.webdriver.common.action_chains import ActionChains
 from selenium.webdriver.common.by import By
 from selenium.webdriver.common.keys import Keys
 
-from . import pagina
+from . import lectura, pagina, vista
 from .dispositivo import INICIO, Maneras, Movil, NOMBRES
 
 
@@ -57,8 +57,8 @@ class Fin(Movil):
         self.assertFalse(self.navegador.find_element(By.ID, "cruz").is_displayed(),
                          "the pad of an ended game should be gone")
         self.Tocar(self.CentroDe("otra"))
-        nueva = self.EsperarA(lambda t: not t.fin and pagina.Nueva(t.Donde("b"), t.titulo,
-                                                                    pagina.ESQUINA), 20,
+        nueva = self.EsperarA(lambda t: not t.fin and vista.Nueva(t.Donde("b"), t.titulo,
+                                                                    lectura.ESQUINA), 20,
                               "a tap on New game should start a new game")
         self.Empezada(nueva, "after New game")
         self.Deslizar(self.CentroDe("canvas"), "ArrowLeft")

@@ -1,7 +1,7 @@
 """webkit.py -- WebKitGTK's MiniBrowser by WebKitWebDriver, on an X server of its own. Its window
 cannot be narrower than about 447 px, so a phone's screen is a frame of the phone's size inside
 it; its driver reads no console and runs no script before the page's own, so those scripts come
-from the suite's server, first in the page (pagina.Previos). It has no touch, but passes a pen
+from the suite's server, first in the page (previos.Previos). It has no touch, but passes a pen
 as a pen. Named by VORMA_WEBKITDRIVER and VORMA_MINIBROWSER when not in Debian's places."""
 
 import glob
@@ -17,8 +17,7 @@ from selenium.webdriver.common.actions import interaction
 from selenium.webdriver.common.actions.action_builder import ActionBuilder
 from selenium.webdriver.common.actions.pointer_input import PointerInput
 
-from .. import esperar
-from .. import pagina
+from .. import esperar, previos
 from . import chromium, sonda
 
 NOMBRE = "WebKit"
@@ -74,7 +73,7 @@ class Motor:
         # The phone's screen: the page in a frame of its size, at the window's corner, on a
         # page of its origin, without which WebKit gives the frame no offline worker.
         partes = urllib.parse.urlsplit(url)
-        self.navegador.get("%s://%s%s" % (partes.scheme, partes.netloc, pagina.Previos.MARCO))
+        self.navegador.get("%s://%s%s" % (partes.scheme, partes.netloc, previos.Previos.MARCO))
         self.navegador.execute_script(
             "const m = Object.assign(document.createElement('iframe'), {src: arguments[0]});"
             "m.style = 'border: 0; display: block; width: ' + arguments[1] + 'px; height: ' +"
@@ -95,7 +94,7 @@ class Motor:
     def Previos(self):
         return self.previos
 
-    # From the suite's server, which puts the scripts first in the page (pagina.Previos).
+    # From the suite's server, which puts the scripts first in the page (previos.Previos).
     def Antes(self, guion):
         self.previos.append(guion)
 

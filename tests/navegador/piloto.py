@@ -1,0 +1,20 @@
+"""piloto.py -- the steering: the arrow that takes a lone head towards the apple."""
+
+OPUESTOS = {"ArrowRight": "ArrowLeft", "ArrowLeft": "ArrowRight", "ArrowUp": "ArrowDown",
+            "ArrowDown": "ArrowUp"}
+
+
+def Rumbo(cabeza, manzana, rumbo):
+    """The arrow that takes a lone head towards the apple: across first, then up or down."""
+    (c, f), (mc, mf) = cabeza, manzana
+    quiero = None
+    if mc != c:
+        quiero = "ArrowRight" if mc > c else "ArrowLeft"
+    elif mf != f:
+        quiero = "ArrowDown" if mf > f else "ArrowUp"
+    if rumbo and quiero == OPUESTOS[rumbo]:  # overshot: step aside first
+        if rumbo in ("ArrowLeft", "ArrowRight"):
+            quiero = "ArrowUp" if f > 0 else "ArrowDown"
+        else:
+            quiero = "ArrowLeft" if c > 0 else "ArrowRight"
+    return quiero
