@@ -1,6 +1,8 @@
 """reloj.py -- the clock a case gives the page: the hours it loads pages at, each chosen for the
 draws it gives, and the script that stands the page's clock at one (docs/tests.md#in-the-browser)."""
 
+from . import guiones
+
 # Every page a case loads reads its clock at one of these hours, each chosen for the draws it
 # gives (azar.py finds them; docs/tests.md says how they are chosen): HORA_LIBRE, for a case that
 # asks for none, forces nothing; HORA_RECTA and HORA_COMIDA have the first game and the game a
@@ -10,12 +12,5 @@ HORA_RECTA = 1770695455
 HORA_COMIDA = 1767294760
 HORA_IGUAL = 1766000889
 
-# Run before the page's own scripts in every engine: a page loaded as vorma.html#hora=N reads its
-# clock standing at second N, which the built page never carries.
-RELOJ = """
-const hora = /^#hora=(\\d+)$/.exec(location.hash);
-if (hora) {
-  const fija = Number(hora[1]) * 1000;
-  Date.now = () => fija;
-}
-"""
+# Run before the page's own scripts in every engine (guiones/reloj.js).
+RELOJ = guiones.Guion("reloj")
