@@ -97,7 +97,7 @@ class Ajuste(Movil):
         else:
             self.assertIn("Arrow keys", m["ayuda"],
                           "%s the help should speak of keys: %r" % (en, m["ayuda"]))
-        self.Tablero(en, caja)
+        self.Nitido(en, caja)
 
     def Cruz(self, en, tablero, ancho, alto):
         for boton in ("arriba", "abajo", "izquierda", "derecha"):
@@ -116,7 +116,7 @@ class Ajuste(Movil):
         fuera = cruz["x"] + cruz["ancho"] > ancho or cruz["y"] + cruz["alto"] > alto
         self.assertFalse(fuera, "%s the pad is off the screen: %s" % (en, cruz))
 
-    def Tablero(self, en, caja):
+    def Nitido(self, en, caja):
         """The board on the screen: the canvas's cells, in their own colours and nothing between."""
         t = self.Mirar()
         self.Empezada(t, en)

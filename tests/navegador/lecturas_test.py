@@ -8,7 +8,7 @@ import unittest
 
 from .lectura import COLUMNAS, ESQUINA, FILAS, INICIO, TITULO
 from .pagina import Principal
-from .vista import Crecida, Nueva, Tablero
+from .vista import Crecida, Nueva, Vista
 
 
 def Puesto(blancas, manzanas, puntos):
@@ -17,7 +17,7 @@ def Puesto(blancas, manzanas, puntos):
     for letra, celdas in (("b", blancas), ("v", manzanas)):
         for c, f in celdas:
             filas[f][c] = letra
-    return Tablero({"filas": ["".join(f) for f in filas], "titulo": TITULO % puntos,
+    return Vista({"filas": ["".join(f) for f in filas], "titulo": TITULO % puntos,
                     "ancho": COLUMNAS * 20, "alto": FILAS * 20, "fallo": None, "fin": False})
 
 

@@ -22,7 +22,7 @@ from .motores import chromium
 from .piloto import Rumbo
 from .previos import Servir
 from .reloj import HORA_LIBRE, RELOJ
-from .vista import Crecida, Nueva, Seguir, Tablero
+from .vista import Crecida, Nueva, Seguir, Vista
 
 Abiertos = {}  # the shared browsers, by engine and touch
 
@@ -130,7 +130,7 @@ class Pagina(unittest.TestCase):
         return self.motor.Guion(cuerpo, *argumentos)
 
     def Mirar(self):
-        t = Tablero(self.Guion(LEER_TABLERO))
+        t = Vista(self.Guion(LEER_TABLERO))
         if t.fallo:
             self.fail("the page stopped the game and says: " + t.fallo)
         return t

@@ -1,6 +1,6 @@
-"""vista.py -- the board read back from the page (Tablero), and the rules' readings of it: a game
-just begun (Nueva), a serpent just fed (Crecida), the head from look to look (Seguir), a straight
-run frame by frame (Carrera)."""
+"""vista.py -- one look at the board read back from the page (Vista, as tests/extremo/vista.h is
+for a real game), and the rules' readings of it: a game just begun (Nueva), a serpent just fed
+(Crecida), the head from look to look (Seguir), a straight run frame by frame (Carrera)."""
 
 from .lectura import COLUMNAS, INICIO, Cifras, Fila, Vecinas
 
@@ -83,7 +83,10 @@ def Primero(filas):
     return next((i for i, f in enumerate(filas) if f != Fila(INICIO[0])), len(filas))
 
 
-class Tablero:
+class Vista:
+    """One look at the page: the board's letters, its caption, the canvas's size, the failure
+    the page shows and whether it shows the end."""
+
     def __init__(self, leido):
         self.filas = leido["filas"]
         self.titulo = leido["titulo"]
