@@ -44,7 +44,7 @@ class Lector(Movil):
         self.EsperarA(lambda t: self.Cabeza(t)[0] > INICIO[0], 5, "the serpent should move right")
         nueva = self.EsperarNueva("the serpent should run into the wall and a new game start")
         centro = self.CentroDe("canvas")
-        t, meta = self.Comer(lambda flecha: self.Deslizar(centro, flecha))
+        t, meta = self.Perseguir(lambda flecha: self.Deslizar(centro, flecha))
         self.assertEqual(t.titulo, lectura.TITULO % meta, "the serpent should eat the apple:" + str(t))
         # Both read at once: the serpent runs on, and may meet a wall between two reads.
         fotogramas, dichos = self.Guion("return [VormaMarcador, VormaDichos]")

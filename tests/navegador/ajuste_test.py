@@ -172,7 +172,7 @@ class Ajuste(Movil):
         # From the next frame on, the game's own caption again.
         (self.Forzar if forzada else self.Empezar)(hora)
         self.navegador.execute_script(guiones.GRABAR_MARCADOR)
-        t, meta = pagina.Pagina.Comer(self, self.Pulsar, 45)
+        t, meta = pagina.Pagina.Perseguir(self, self.Pulsar, 45)
         self.assertEqual(t.titulo, lectura.TITULO % meta, "%s the serpent should eat the apple:%s"
                          % (en, t))
         # Straight on, the serpent meets a wall within a row's length of cells.

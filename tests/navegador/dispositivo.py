@@ -51,8 +51,8 @@ class Movil(pagina.Pagina):
     def Grabar(self, todo=True):
         super().Grabar(todo)
 
-    def Comer(self, apretar, segundos=45):
-        return super().Comer(apretar, segundos)
+    def Perseguir(self, apretar, segundos=45):
+        return super().Perseguir(apretar, segundos)
 
 
 class Maneras:
@@ -153,5 +153,5 @@ class Maneras:
         return self.Recorrido(llegada)[:1] != [INICIO]
 
     def test_steering_onto_the_apple_scores_ten(self):
-        t, meta = self.Comer(self.Apretar)
+        t, meta = self.Perseguir(self.Apretar)
         self.Comido(t, meta, self.Como(None))

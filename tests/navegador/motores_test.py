@@ -76,7 +76,7 @@ class Marcador(pagina.Pagina):
         # Every frame's caption and score in sight are kept: the serpent may meet a wall a frame
         # after the apple, sooner than a look from outside could see the 10.
         self.Guion(guiones.GRABAR_MARCADOR)
-        t, meta = self.Comer(self.Pulsar, 45)
+        t, meta = self.Perseguir(self.Pulsar, 45)
         self.assertEqual(t.titulo, TITULO % meta, "steering onto the apple by keys:" + str(t))
         # Nothing steers it any more: on to a wall and a new game.
         nueva = self.EsperarNueva("the serpent should reach a wall")

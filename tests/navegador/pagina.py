@@ -19,7 +19,7 @@ from .guiones import (ANOTAR_PULSADAS, CAJA, CUADROS, GRABAR_FOTOGRAMAS, LEER_TA
                       PASO_DEL_RELOJ)
 from .lectura import ESQUINA, INICIO, PASOS, TITULO, Cifras
 from .motores import chromium
-from .piloto import Rumbo
+from .piloto import Flecha
 from .previos import Servir
 from .reloj import HORA_LIBRE, RELOJ
 from .vista import Crecida, Nueva, Seguir, Vista
@@ -215,7 +215,7 @@ class Pagina(unittest.TestCase):
         antes = antes or self.inicio
         return Seguir(INICIO, antes.Donde("b"), t.Donde("b"), t.titulo)
 
-    def Comer(self, apretar, segundos):
+    def Perseguir(self, apretar, segundos):
         """Steers the head onto the apple with APRETAR(flecha) for at most SEGUNDOS, until the game
         scores 10 more than it did as it began (a wall on the way starts a game steered on in its
         turn); the board at the end, and the score it should show."""
@@ -244,7 +244,7 @@ class Pagina(unittest.TestCase):
                     desde = time.monotonic()
                 if nueva and rumbo and time.monotonic() - desde > 0.3:
                     rumbo = None  # a wall has started a new game, standing until a press
-                quiero = Rumbo(cabeza, manzanas[0], rumbo)
+                quiero = Flecha(cabeza, manzanas[0], rumbo)
                 if quiero and (quiero != rumbo or time.monotonic() - desde > 0.45):
                     apretar(quiero)
                     rumbo, desde = quiero, time.monotonic()

@@ -4,7 +4,7 @@ OPUESTOS = {"ArrowRight": "ArrowLeft", "ArrowLeft": "ArrowRight", "ArrowUp": "Ar
             "ArrowDown": "ArrowUp"}
 
 
-def Rumbo(cabeza, manzana, rumbo):
+def Flecha(cabeza, manzana, rumbo):
     """The arrow that takes a lone head towards the apple: across first, then up or down."""
     (c, f), (mc, mf) = cabeza, manzana
     quiero = None

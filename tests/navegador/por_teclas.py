@@ -135,7 +135,7 @@ class PorTeclas(pagina.Pagina):
                          "a held up arrow's repeated keydown turned the serpent: %s" % camino)
 
     def test_steering_onto_the_apple_scores_ten_and_grows_the_serpent(self):
-        t, meta = self.Comer(self.Pulsar, 30)
+        t, meta = self.Perseguir(self.Pulsar, 30)
         self.Comido(t, meta, "keys")
 
 
