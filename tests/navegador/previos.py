@@ -11,7 +11,7 @@ class Previos(servir.Manejador):
     put first in the page, as one file of the same origin, which its policy lets run; and a
     blank page of the same origin to hold the page in a frame."""
     motor = None
-    DIRECCION = "/vorma-previo.js"
+    ARCHIVO = "/vorma-previo.js"
     MARCO = "/vorma-marco.html"
 
     def do_GET(self):
@@ -19,12 +19,12 @@ class Previos(servir.Manejador):
         if self.path == self.MARCO:
             self.Responder(b"<!doctype html><title>Vorma</title><body style='margin: 0'>",
                            "text/html")
-        elif guiones and self.path.split("?")[0] == self.DIRECCION:
+        elif guiones and self.path.split("?")[0] == self.ARCHIVO:
             self.Responder("\n".join(guiones).encode(), "text/javascript")
         elif guiones and self.path.split("?")[0] == "/vorma.html":
             with open(os.path.join(self.directory, "vorma.html"), "rb") as f:
                 html = f.read().replace(b"<head>", b'<head>\n<script src="%s"></script>'
-                                        % self.DIRECCION.encode(), 1)
+                                        % self.ARCHIVO.encode(), 1)
             self.Responder(html, "text/html")
         else:
             super().do_GET()
