@@ -46,7 +46,7 @@ class Extremo : public EnCadaLugar<Escenario> {
     // The generous wait is for a game run under valgrind.
     void ExpectFinLimpio() {
         EXPECT_EQ(juego->Hijo().Esperar(60000), 0) << "the game should end with status 0";
-        EXPECT_EQ(juego->Hijo().Salida(), "") << "a normal run prints nothing";
+        EXPECT_EQ(juego->Hijo().Escrito(), "") << "a normal run prints nothing";
         EXPECT_EQ(juego->Errores(), "") << "a normal run prints nothing";
     }
 

@@ -36,11 +36,11 @@ Lugar::Lugar() {
         std::map<std::string, std::string>{});
     EsperarHasta(
         [&] {
-            const std::string s = xvfb->Salida();
+            const std::string s = xvfb->Escrito();
             return !xvfb->Vivo() || (!s.empty() && s.back() == '\n');
         },
         10000);
-    const std::string s = xvfb->Salida();
+    const std::string s = xvfb->Escrito();
     if (s.empty() || s.back() != '\n')
         return;
     nombre = ":" + s.substr(0, s.size() - 1);

@@ -49,10 +49,10 @@ const char PrimerAviso[] = "Imposible iniciar la libreria SDL: ";
 TEST_F(Windows, AFailedStartIsOneLineOnStandardOutputAndStatusOne) {
     Proceso p(lugar->Programa(""), SinVideo());
     ASSERT_EQ(p.Esperar(30000), 1) << SinWine(p.Errores());
-    const std::string salida = SinWine(p.Salida());
-    ASSERT_EQ(salida.compare(0, strlen(PrimerAviso), PrimerAviso), 0) << salida;
-    EXPECT_GT(salida.size(), strlen(PrimerAviso) + 1) << "SDL's error text is missing";
-    EXPECT_EQ(salida.find('\n'), salida.size() - 1) << "one line: " << salida;
+    const std::string escrito = SinWine(p.Escrito());
+    ASSERT_EQ(escrito.compare(0, strlen(PrimerAviso), PrimerAviso), 0) << escrito;
+    EXPECT_GT(escrito.size(), strlen(PrimerAviso) + 1) << "SDL's error text is missing";
+    EXPECT_EQ(escrito.find('\n'), escrito.size() - 1) << "one line: " << escrito;
     EXPECT_EQ(SinWine(p.Errores()), "");
 }
 
@@ -70,7 +70,7 @@ TEST_F(Windows, WithNoStandardOutputAFailedStartIsShownInABoxTitledVorma) {
     EXPECT_NE(traza.find(texto), std::string::npos) << "the box shows another text: " << traza;
     lugar->Pulsar(XK_Return, p);
     EXPECT_EQ(p.Esperar(30000), 1) << "the program should end with status 1 once the box is gone";
-    EXPECT_EQ(SinWine(p.Salida()), "");
+    EXPECT_EQ(SinWine(p.Escrito()), "");
 }
 
 // The installer, silent as a deployment tool runs it: the program and its documents, a
@@ -91,7 +91,7 @@ TEST_F(Windows, TheInstallerInstallsTheGameItsMenuEntryStartsItAndTheUninstaller
             EnWine({"reg", "query",
                     "HKLM\\Software\\Microsoft\\Windows\\CurrentVersion\\Uninstall\\Vorma"}),
             entorno);
-        return reg.Esperar(30000) == 0 ? SinWine(reg.Salida()) : "";
+        return reg.Esperar(30000) == 0 ? SinWine(reg.Escrito()) : "";
     };
 
     Proceso instalar(EnWine({instalador, "/S"}), entorno);

@@ -131,7 +131,7 @@ TEST_P(Programa, StartsUpThenRunsTheFourPhasesOfEveryFrameInOrder) {
 
         auto juego = Lanzar({{"VORMA_HORA", std::to_string(hora)}, {"VORMA_GUION", guion}});
         EXPECT_EQ(juego->Esperar(20000), 0) << "Escape should end the game with status 0";
-        EXPECT_EQ(juego->Salida(), "");
+        EXPECT_EQ(juego->Escrito(), "");
         EXPECT_EQ(juego->Errores(), "");
         const std::vector<std::string> log = Lineas(LeerArchivo(Registro()));
         for (size_t i = 0; i < std::max(log.size(), esperado.size()); i++) {
@@ -158,7 +158,7 @@ TEST_P(Programa, ASignalToEndIsACloseRequest) {
         ASSERT_GE(std::count(log.begin(), log.end(), "SDL_Flip"), 2) << "the game did not start";
         kill(juego->Pid(), senal);
         EXPECT_EQ(juego->Esperar(5000), 0) << "the signal should end the game with status 0";
-        EXPECT_EQ(juego->Salida(), "");
+        EXPECT_EQ(juego->Escrito(), "");
         EXPECT_EQ(juego->Errores(), "");
         log = Lineas(LeerArchivo(Registro()));
         const auto quit = std::find(log.begin(), log.end(), "SDL_PollEvent quit");
