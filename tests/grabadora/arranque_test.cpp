@@ -64,7 +64,7 @@ TEST_P(Arranque, EitherReportOfALostDisplayEndsTheGameAtOnceWithStatusOne) {
     for (const char* perdida : {"protocolo", "conexion"}) {
         SCOPED_TRACE(perdida);
         Proceso p({Binario()}, Entorno({{"SDL_VIDEODRIVER", "dummy"},
-                                        {"LD_PRELOAD", RutaConexionPerdida},
+                                        {"LD_PRELOAD", RutaSinConexion},
                                         {"VORMA_PERDIDA", perdida}}));
         EXPECT_EQ(p.Esperar(10000), 1) << p.Errores();
         EXPECT_EQ(p.Escrito(), "");
