@@ -69,7 +69,7 @@ class Programa : public EnCadaLugar<Implementacion> {
     CarpetaTemporal carpeta{"vorma-registro"};
 };
 
-struct Recorrido {
+struct Variante {
     const char* nombre;
     bool come; // the first apple lies on the head's first step, and is eaten there
 };
@@ -94,8 +94,8 @@ TEST_P(Programa, StartsUpThenRunsTheFourPhasesOfEveryFrameInOrder) {
         return std::find(cabezas.begin(), cabezas.end(), c) != cabezas.end();
     };
 
-    for (const Recorrido r :
-         {Recorrido{"apple off the path", false}, Recorrido{"apple on the first step", true}}) {
+    for (const Variante r :
+         {Variante{"apple off the path", false}, Variante{"apple on the first step", true}}) {
         SCOPED_TRACE(r.nombre);
         // A clock reading whose first apple, and the one after it when eaten, suit the run.
         unsigned hora = 1767225600;
