@@ -75,7 +75,7 @@ std::vector<std::string> Lugar::Programa(const std::string& binario) const {
     return {binario.empty() ? Binario() : binario};
 }
 
-std::string Lugar::Titulo(Proceso&) {
+std::string Lugar::LeerTitulo(Proceso&) {
     return ventana ? NombreDe(DeLaVentana(), ventana) : "";
 }
 
@@ -94,20 +94,20 @@ int Lugar::Fotogramas(Proceso&) {
 }
 
 // A press and its release, queued for the X server.
-static void Teclear(Display* conexion, unsigned long keysym) {
+static void EnviarTecla(Display* conexion, unsigned long keysym) {
     const KeyCode codigo = XKeysymToKeycode(conexion, keysym);
     XTestFakeKeyEvent(conexion, codigo, True, CurrentTime);
     XTestFakeKeyEvent(conexion, codigo, False, CurrentTime);
 }
 
 void Lugar::Pulsar(unsigned long keysym, Proceso&) {
-    Teclear(conexion, keysym);
+    EnviarTecla(conexion, keysym);
     XSync(conexion, False);
 }
 
 void Lugar::PulsarJuntas(unsigned long primera, unsigned long segunda) {
-    Teclear(conexion, primera);
-    Teclear(conexion, segunda);
+    EnviarTecla(conexion, primera);
+    EnviarTecla(conexion, segunda);
     XSync(conexion, False);
 }
 

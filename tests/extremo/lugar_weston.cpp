@@ -59,7 +59,7 @@ class LugarWeston : public Lugar {
     bool Hallar(Proceso& hijo) override {
         if (xwayland && !ventana)
             ventana = BuscarPorNombre(xwayland, DefaultRootWindow(xwayland), "Vorma");
-        return (ventana || nativo) && Titulo(hijo).rfind("Vorma", 0) == 0 && BuscarTablero();
+        return (ventana || nativo) && LeerTitulo(hijo).rfind("Vorma", 0) == 0 && BuscarTablero();
     }
 
     void Enfocar(Proceso& hijo) override {
@@ -75,9 +75,9 @@ class LugarWeston : public Lugar {
         XSync(conexion, False);
     }
 
-    std::string Titulo(Proceso& hijo) override {
+    std::string LeerTitulo(Proceso& hijo) override {
         if (ventana)
-            return Lugar::Titulo(hijo);
+            return Lugar::LeerTitulo(hijo);
         LeerProtocolo(hijo);
         return titulo;
     }

@@ -64,7 +64,7 @@ TEST_F(Windows, WithNoStandardOutputAFailedStartIsShownInABoxTitledVorma) {
     entorno["WINEDEBUG"] = "fixme-all,trace+msgbox";
     Proceso p(EnWine({"start", "/wait", "/unix", CarpetaWindows() + "/vorma.exe"}), entorno);
     ASSERT_TRUE(Hallar(p, 30000)) << "no box came up; " << SinWine(p.Errores());
-    EXPECT_EQ(lugar->Titulo(p), "Vorma");
+    EXPECT_EQ(lugar->LeerTitulo(p), "Vorma");
     const std::string traza = p.Errores();
     const std::string texto = std::string("MSGBOX_OnInit L\"") + PrimerAviso;
     EXPECT_NE(traza.find(texto), std::string::npos) << "the box shows another text: " << traza;
@@ -123,7 +123,7 @@ TEST_F(Windows, TheInstallerInstallsTheGameItsMenuEntryStartsItAndTheUninstaller
             },
             15000, 25))
             << "the installed game's board:" << v.Texto();
-        EXPECT_EQ(lugar->Titulo(juego), "Vorma -- Puntos: 0");
+        EXPECT_EQ(lugar->LeerTitulo(juego), "Vorma -- Puntos: 0");
         lugar->Pulsar(XK_Escape, juego);
         lugar->Soltar();
         EXPECT_TRUE(EsperarHasta([&] { return !lugar->Hallar(juego); }, 30000, 50))

@@ -74,7 +74,7 @@ class Maneras:
         self.assertEqual(teclas, esperadas, "%s should reach the game as one press of the %s arrow "
                          "key, but the page gave it %s" % (self.Como(flecha), NOMBRES[flecha], teclas))
 
-    def Derecha(self):
+    def HaciaLaDerecha(self):
         """Right from the start, one cell a frame, to the wall and a new game."""
         self.Grabar()
         self.Esperar(self.Fotogramas, lambda f: len(f) >= 2, 10, "the game should go on drawing",
@@ -101,10 +101,10 @@ class Maneras:
         return fotogramas[muro]["titulo"]
 
     def test_a_press_starts_a_still_serpent_one_cell_a_frame_to_the_right(self):
-        self.Derecha()
+        self.HaciaLaDerecha()
 
     def test_the_same_when_each_new_game_eats_the_apple_drawn_under_its_head(self):
-        self.Forzado(reloj.HORA_RECTA, self.Derecha)
+        self.Forzado(reloj.HORA_RECTA, self.HaciaLaDerecha)
 
     def ArribaYAbajo(self, hora=None):
         # The serpent is a second from the top wall once it turns up; on a loaded machine the

@@ -43,7 +43,7 @@ class Marcador(pagina.Pagina):
     PANTALLA = ESCRITORIO
     TACTIL = True
 
-    def Puntos(self, en):
+    def PuntosEnVista(self, en):
         m = self.Guion(MARCADOR)
         self.assertIsNotNone(m, "%s the page shows no score (no #marcador)" % en)
         self.assertTrue(m["ancho"] > 0 and m["alto"] > 0 and m["visto"], "%s the score is not in "
@@ -54,7 +54,7 @@ class Marcador(pagina.Pagina):
         return m["texto"]
 
     def Lee(self, puntos, en):
-        self.Esperar(lambda: self.Puntos(en), lambda texto: lectura.Cifras(texto) == puntos, 2,
+        self.Esperar(lambda: self.PuntosEnVista(en), lambda texto: lectura.Cifras(texto) == puntos, 2,
                      "%s the score in sight should read %d" % (en, puntos), 0.02)
 
     def test_the_score_is_in_sight_on_a_phone_and_a_desktop(self):

@@ -63,14 +63,14 @@ class PorTeclas(pagina.Pagina):
                          mensaje)
         return hechos[-1]["titulo"]
 
-    def Quieta(self):
+    def SeQuedaQuieta(self):
         """Records the frames from now on, and waits for two still ones before any key."""
         self.Grabar()
         self.Esperar(self.Fotogramas, lambda f: len(f) >= 2, 10, "the game should go on drawing",
                      0.05)
 
     def Ritmo(self):
-        self.Quieta()
+        self.SeQuedaQuieta()
         self.Pulsar("ArrowRight")
         # Looked at seldom and lightly: reading the whole board would take the page's time
         # from the game.
@@ -98,7 +98,7 @@ class PorTeclas(pagina.Pagina):
         self.Forzado(reloj.HORA_RECTA, self.Ritmo)
 
     def Reves(self):
-        self.Quieta()
+        self.SeQuedaQuieta()
         self.Pulsar("ArrowRight")
         self.EsperarA(lambda t: self.Cabeza(t) != INICIO, 5, "the serpent should move right")
         self.Pulsar("ArrowLeft")
