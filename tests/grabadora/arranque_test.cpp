@@ -59,7 +59,7 @@ TEST_P(Arranque, SdlShutsDownOnlyAfterItHasStarted) {
 
 // When its display goes away, Xlib reports either a protocol error or a lost connection; the
 // game must end at once with status 1, silently, whichever comes (real displays are taken away
-// in fin_test.cpp; this makes each report happen every time).
+// in tests/extremo/conexion_test.cpp; this makes each report happen every time).
 TEST_P(Arranque, EitherReportOfALostDisplayEndsTheGameAtOnceWithStatusOne) {
     for (const char* perdida : {"protocolo", "conexion"}) {
         SCOPED_TRACE(perdida);
