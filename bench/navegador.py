@@ -23,6 +23,7 @@ and vorma_desnudo.html; S and N are the seconds and rounds of quieta (20 and 3).
 """
 
 import argparse
+import functools
 import gzip
 import os
 import shutil
@@ -259,12 +260,6 @@ def EnTurnos(navegador, paginas):
     return cifras
 
 
-def Deslizar(navegador, flecha):
-    """A finger's swipe of 120 CSS pixels from the middle of the board, in five moves."""
-    centro = gestos.Centro(navegador.execute_script(guiones.CAJA, "canvas"))
-    chromium.Arrastrar(navegador, gestos.Trazo(centro, flecha, 120, 5))
-
-
 def Derecha(fila):
     return fila.rfind("b")
 
@@ -278,7 +273,10 @@ def Giro(navegador, origen):
             "the game's caption never came")
     navegador.execute_script(guiones.GRABAR_FOTOGRAMAS)
     filas = Leer(navegador, "VormaFotogramas.map(function (f) { return f.blancas; })")
-    Deslizar(navegador, "ArrowRight")
+    # A finger's swipe of 120 CSS pixels from the middle of the board, in five moves.
+    centro = gestos.Centro(navegador.execute_script(guiones.CAJA, "canvas"))
+    arrastrar = functools.partial(chromium.Arrastrar, navegador)
+    gestos.Deslizar(arrastrar, centro, "ArrowRight", 120, 5)
     try:
         Esperar(filas, lambda f: f and f[-1] != lectura.Fila(lectura.INICIO[0]), 3,
                 "a move after a swipe never came")
@@ -290,7 +288,7 @@ def Giro(navegador, origen):
             "the serpent's run to the right never came")
     antes = len(navegador.execute_script("return VormaEntradas"))
     if tocando:
-        Deslizar(navegador, "ArrowUp")
+        gestos.Deslizar(arrastrar, centro, "ArrowUp", 120, 5)
     else:
         ActionChains(navegador).send_keys(Keys.ARROW_UP).perform()
     tipo = "touchend" if tocando else "keydown"

@@ -14,7 +14,8 @@ import time
 import unittest
 
 from . import esperar, servir
-from .gestos import Centro, Trazo
+from . import gestos
+from .gestos import Centro
 from .guiones import (ANOTAR_PULSADAS, CAJA, CUADROS, GRABAR_FOTOGRAMAS, LEER_TABLERO,
                       PASO_DEL_RELOJ)
 from .lectura import ESQUINA, INICIO, PASOS, TITULO, Cifras
@@ -205,7 +206,7 @@ class Pagina(unittest.TestCase):
         return Centro(self.Caja(id))
 
     def Deslizar(self, desde, flecha):
-        self.motor.Arrastrar(Trazo(desde, flecha))
+        gestos.Deslizar(self.motor.Arrastrar, desde, flecha)
 
     def Tocar(self, punto):
         self.motor.Arrastrar([punto])

@@ -27,7 +27,7 @@ def Retrato(carpeta, destino):
         # The pauses between swipes are the picture's: how far the serpent goes each way.
         centro = gestos.Centro(motor.Guion(guiones.CAJA, "canvas"))
         for flecha, pausa in (("ArrowRight", 0.5), ("ArrowUp", 0.35), ("ArrowLeft", 0.1)):
-            motor.Arrastrar(gestos.Trazo(centro, flecha))
+            gestos.Deslizar(motor.Arrastrar, centro, flecha)
             time.sleep(pausa)
         with open(destino, "wb") as f:
             f.write(motor.Foto())
