@@ -24,7 +24,11 @@ INICIO = (COLUMNAS // 2, FILAS // 2)  # every game's serpent starts as one cell 
 # Where the rule keeps a game's last cell until the serpent first moves: the second cell of a
 # page's first game that eats its apple at once.
 ESQUINA = (0, 0)
-ESPERA = 85  # the game's wait after every frame, in milliseconds
+# The game's wait after every frame, in milliseconds, and its caption, as the cases expect them
+# (app/interfaz.h's DELAY and model/estado.cpp's format): stated, not read from the game, so that
+# a game that changed them fails, as the recorder's cases (tests/grabadora/programa_test.cpp)
+# and the rules' (tests/reglas/inicio_test.cpp) state them too.
+ESPERA = 85
 TITULO = "Vorma -- Puntos: %d"
 
 # Which way each arrow moves the head, in cells.
