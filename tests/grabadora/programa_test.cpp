@@ -15,6 +15,10 @@
 
 namespace {
 
+// The frame's wait as the rule gives it, stated rather than read from app/interfaz.h's DELAY, so
+// that a changed wait fails.
+const char Espera[] = "SDL_Delay 85";
+
 using Celda = std::pair<int, int>;
 
 std::vector<std::string> Lineas(const std::string& texto) {
@@ -47,7 +51,7 @@ void Fotograma(std::vector<std::string>& log, const std::vector<std::string>& ev
     log.push_back(Rectangulo(manzana, "0x00ff00"));
     log.push_back("SDL_WM_SetCaption \"Vorma -- Puntos: " + std::to_string(puntos) + "\" NULL");
     log.push_back("SDL_Flip");
-    log.push_back("SDL_Delay 85");
+    log.push_back(Espera);
 }
 
 class Programa : public EnCadaLugar<Implementacion> {
@@ -166,7 +170,7 @@ TEST_P(Programa, ASignalToEndIsACloseRequest) {
         const std::vector<std::string> cola(quit + 1, log.end());
         ASSERT_GE(cola.size(), 3u);
         EXPECT_EQ(cola[cola.size() - 3], "SDL_Flip") << "the last frame should be drawn";
-        EXPECT_EQ(cola[cola.size() - 2], "SDL_Delay 85");
+        EXPECT_EQ(cola[cola.size() - 2], Espera);
         EXPECT_EQ(cola.back(), "SDL_Quit");
         EXPECT_EQ(std::count(cola.begin(), cola.end(), "SDL_Flip"), 1)
             << "the loop should stop after the frame that drained the request";
