@@ -1,9 +1,13 @@
 // piloto_test.cpp -- the end-to-end games' steering, tried on small boards with a clock of its own
 
+#include "casos.h"
 #include "piloto.h"
 
 #include <X11/keysym.h>
 #include <gtest/gtest.h>
+
+#include <map>
+#include <string>
 
 namespace {
 
@@ -88,5 +92,30 @@ TEST(SeguirCabeza, TakesTheWhiteCellThatWasNotWhiteBefore) {
     EXPECT_EQ(SeguirCabeza(Vista{}, Tablero(5, 4, {{2, 1}, {3, 1}}), {2, 1}), Celda(2, 1))
         << "a first look has nothing to compare with";
 }
+
+// The steering's table, which the browser suites' copy of Flecha plays too.
+struct FilaFlecha {
+    const char* nombre;
+    Celda cabeza, manzana;
+    std::string rumbo, flecha;
+};
+const FilaFlecha Flechas[] = {
+#include "flechas.inc"
+};
+
+unsigned long Tecla(const std::string& nombre) {
+    static const std::map<std::string, unsigned long> teclas = {
+        {"", 0}, {"Up", XK_Up}, {"Down", XK_Down}, {"Left", XK_Left}, {"Right", XK_Right}};
+    return teclas.at(nombre);
+}
+
+class TablaFlecha : public ::testing::TestWithParam<FilaFlecha> {};
+
+TEST_P(TablaFlecha, GivesTheArrowTowardsTheApple) {
+    const FilaFlecha& f = GetParam();
+    EXPECT_EQ(Flecha(f.cabeza, f.manzana, Tecla(f.rumbo)), Tecla(f.flecha));
+}
+
+INSTANTIATE_TEST_SUITE_P(Flechas, TablaFlecha, ::testing::ValuesIn(Flechas), NombreDelCaso());
 
 } // namespace
