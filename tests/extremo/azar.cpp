@@ -14,7 +14,7 @@
 namespace {
 
 // The board as the game draws it: the serpent, then the apple over it.
-Vista Tablero() {
+Vista Dibujada() {
     Vista v;
     v.filas.assign(Filas, std::string(Columnas, 'n'));
     for (int k = 0; k <= LongitudSerpiente; k++)
@@ -80,7 +80,7 @@ bool Comida(unsigned hora) {
     Piloto::Reloj::time_point ahora{};
     Piloto piloto({ColumnaInicial, FilaInicial}, ahora);
     for (int k = 0; k < 1000 && Puntos == 0; k++, ahora += std::chrono::milliseconds(DELAY))
-        Fotograma(piloto.Paso(Tablero(), ahora));
+        Fotograma(piloto.Paso(Dibujada(), ahora));
     if (Puntos != 10 || Manzana.x == Serpiente[0].x || Manzana.y == Serpiente[0].y)
         return false;
     return NuevaA10();
