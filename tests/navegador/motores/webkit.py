@@ -27,13 +27,23 @@ PAGINA_IDA = (NoSuchFrameException,)
 ANCHO_MINIMO = 447
 
 
+# The options of every Xvfb the project starts, with their reasons.
+OPCIONES = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..", "..", "scripts",
+                        "lib", "xvfb-opciones")
+
+
 def Xvfb():
-    """A private X server on a display number it picks itself, with the options of the tests' own
-    Xvfb (their reasons are in tests/extremo/lugar.cpp) but a larger screen: MiniBrowser's
-    window must hold the laptop's 1366 pixels across (pantallas.PORTATIL)."""
-    servidor = subprocess.Popen(["Xvfb", "-displayfd", "1", "-screen", "0", "1600x1200x24",
-                                 "-nolisten", "tcp", "-noreset"], stdout=subprocess.PIPE,
-                                stderr=subprocess.DEVNULL)
+    """A private X server on a display number it picks itself, with the options of every Xvfb of
+    the project (scripts/lib/xvfb-opciones) but a larger screen: MiniBrowser's window must hold
+    the laptop's 1366 pixels across (pantallas.PORTATIL)."""
+    orden = ["Xvfb"]
+    with open(OPCIONES) as f:
+        for linea in f.read().splitlines():
+            if linea.startswith("-screen"):
+                linea = "-screen 0 1600x1200x24"
+            if linea.startswith("-"):
+                orden += linea.split()
+    servidor = subprocess.Popen(orden, stdout=subprocess.PIPE, stderr=subprocess.DEVNULL)
     numero = servidor.stdout.readline().strip()
     if not numero:
         raise AssertionError("Xvfb did not start")
