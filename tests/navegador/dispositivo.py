@@ -69,7 +69,7 @@ class Maneras:
                      "%s should reach the game as a press of the %s arrow key"
                      % (self.Como(flecha), NOMBRES[flecha]), 0.02)
         # Any key more the press gives comes before the page has drawn again.
-        self.Cuadros()
+        self.Repintada()
         teclas = self.Teclas()[antes:]
         self.assertEqual(teclas, esperadas, "%s should reach the game as one press of the %s arrow "
                          "key, but the page gave it %s" % (self.Como(flecha), NOMBRES[flecha], teclas))

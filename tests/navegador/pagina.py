@@ -16,7 +16,7 @@ import unittest
 from . import esperar, servir
 from . import gestos
 from .gestos import Centro
-from .guiones import (ANOTAR_PULSADAS, CAJA, CUADROS, GRABAR_FOTOGRAMAS, LEER_TABLERO,
+from .guiones import (ANOTAR_PULSADAS, CAJA, REPINTAR, GRABAR_FOTOGRAMAS, LEER_TABLERO,
                       PASO_DEL_RELOJ)
 from .lectura import ESQUINA, INICIO, PASOS, TITULO, Cifras
 from .motores import chromium
@@ -163,9 +163,9 @@ class Pagina(unittest.TestCase):
     def Pulsar(self, tecla):
         self.motor.Tecla(tecla)
 
-    def Cuadros(self, cuantos=3):
-        """Waits until the browser has drawn the page CUANTOS times more (CUADROS)."""
-        self.motor.GuionAsincrono(CUADROS, cuantos)
+    def Repintada(self, cuantos=3):
+        """Waits until the browser has drawn the page CUANTOS times more (REPINTAR)."""
+        self.motor.GuionAsincrono(REPINTAR, cuantos)
 
     def AnotarPulsadas(self):
         self.Guion(ANOTAR_PULSADAS)
@@ -175,7 +175,7 @@ class Pagina(unittest.TestCase):
         browser has drawn it a few times more: what a key would do is done by then."""
         self.Esperar(lambda: self.Guion("return VormaPulsadas"), lambda p: len(p) >= teclas, 5,
                      "the page should see the keys pressed", 0.02)
-        self.Cuadros()
+        self.Repintada()
 
     def PasoDelReloj(self):
         return self.Guion(PASO_DEL_RELOJ)

@@ -75,7 +75,7 @@ class Fin(Movil):
         # The drag is handed to the page before it returns: a scroll it started shows once the
         # page has drawn again, and a step of the serpent by the game's next frames.
         desde = len(self.Fotogramas())
-        self.Cuadros()
+        self.Repintada()
         self.Esperar(self.Fotogramas, lambda f: len(f) >= desde + 2, 10,
                      "the game should go on drawing", 0.05)
         self.assertEqual(self.navegador.execute_script("return [scrollX, scrollY]"), [0, 0],
