@@ -1,6 +1,8 @@
 """navegador_test.py -- plays the web build in a real headless Chromium, with real key events, on
-a desktop's screen: the game by keys, its end and the page opened as a file (por_teclas.py, played in
-the other engines too), and what only Chromium's driver can look at.
+a desktop's screen: the game by keys, its end and the page opened as a file (por_teclas.py, played
+in the other engines too), what only Chromium's driver can look at, and the game started and
+steered where the browser has no Uint8Array.fromHex (SinFromHex: its WebAssembly read back from
+hex by web/binario.js's own loop).
 
     /usr/bin/python3 -m tests.navegador.navegador_test [FOLDER] [unittest options]
 """
