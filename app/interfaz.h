@@ -5,6 +5,11 @@
 
 #include <SDL.h>
 
+// The frame's wait, in milliseconds after every flip, whatever the frame cost; the bench's bare
+// program and azar's replay pace themselves by it. The cases state it themselves
+// (tests/grabadora/programa_test.cpp, tests/navegador/lectura.py), so that a changed wait fails.
+constexpr int DELAY = 85;
+
 // The frame's first phase: takes every pending event; an arrow sets Direccion under the
 // reversal rule, Escape or a close request raises fin.
 void LeerEventos(SDL_Event& evento, bool& fin);

@@ -8,7 +8,6 @@
 #include <ctime>
 
 static const int PColor = 32;
-static const int DELAY = 85; // milliseconds after every flip, whatever the frame cost
 
 // The end flag is tested only here, so the frame that raises it still runs to its end.
 int main(int, char**) {

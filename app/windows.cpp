@@ -14,8 +14,8 @@ void VigilarConexion() {}
 // A program started from a terminal or with its output piped has a standard output; one
 // started from the Start menu or by a double click has none, and gets a box of the game's name.
 void Avisar(const char* formato, const char* error) {
-    const HANDLE salida = GetStdHandle(STD_OUTPUT_HANDLE);
-    if (salida != NULL && salida != INVALID_HANDLE_VALUE) {
+    const HANDLE estandar = GetStdHandle(STD_OUTPUT_HANDLE);
+    if (estandar != NULL && estandar != INVALID_HANDLE_VALUE) {
         printf(formato, error);
         return;
     }

@@ -57,9 +57,9 @@ def main():
             subprocess.run(["git", "clone", "-q", RAIZ, clon], check=True)
             inicio = time.time()
             registro = os.path.join(base, f"run{n + 1}.log")
-            with open(registro, "w") as salida:
+            with open(registro, "w") as registro_abierto:
                 orden = ["bash", "scripts/test"] + (["rapida"] if args.rapida else [])
-                estado = subprocess.run(orden, cwd=clon, env=entorno, stdout=salida,
+                estado = subprocess.run(orden, cwd=clon, env=entorno, stdout=registro_abierto,
                                         stderr=subprocess.STDOUT)
             pasada = estado.returncode == 0
             fallos += not pasada

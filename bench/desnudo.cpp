@@ -1,5 +1,7 @@
 // desnudo.cpp -- a bare SDL 1.2 program with the game's window, calls and pace, and no game
 
+#include "interfaz.h"
+
 #include <SDL.h>
 
 #include <cstdlib>
@@ -22,7 +24,7 @@ int main(int, char**) {
         SDL_FillRect(superficie, &manzana, SDL_MapRGB(superficie->format, 0, 255, 0));
         SDL_WM_SetCaption("Vorma -- Puntos: 0", NULL);
         SDL_Flip(superficie);
-        SDL_Delay(85);
+        SDL_Delay(DELAY);
     }
     return 0;
 }

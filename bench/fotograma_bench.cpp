@@ -14,7 +14,7 @@ namespace {
 
 // A closed tour of all 768 cells: along the top row, snaking through columns 1 to 31 of the
 // rows below, and back up column 0. A serpent of up to 767 cells can follow it for ever.
-std::vector<std::pair<int, int>> Recorrido() {
+std::vector<std::pair<int, int>> Vuelta() {
     std::vector<std::pair<int, int>> r;
     for (int c = 0; c < 32; c++)
         r.emplace_back(c, 0);
@@ -26,7 +26,7 @@ std::vector<std::pair<int, int>> Recorrido() {
     return r;
 }
 
-int Rumbo(std::pair<int, int> de, std::pair<int, int> a) {
+int Hacia(std::pair<int, int> de, std::pair<int, int> a) {
     if (a.second < de.second)
         return Arriba;
     if (a.first > de.first)
@@ -37,7 +37,7 @@ int Rumbo(std::pair<int, int> de, std::pair<int, int> a) {
 }
 
 // The serpent lies along the tour with its head at position `cabeza`, body behind it.
-void PonerEnRecorrido(const std::vector<std::pair<int, int>>& r, int cabeza, int celdas) {
+void PonerEnVuelta(const std::vector<std::pair<int, int>>& r, int cabeza, int celdas) {
     Serpiente.clear();
     for (int i = 0; i < celdas; i++) {
         const auto [c, f] = r[(cabeza - i + r.size()) % r.size()];
@@ -54,15 +54,15 @@ void PonerEnRecorrido(const std::vector<std::pair<int, int>>& r, int cabeza, int
 // Phases 2 and 3 of a frame, the heading set as the drain would set it. An apple eaten on the
 // way is given back, outside the timing, so that the length stays put.
 void BM_AvanzarYComer(benchmark::State& estado) {
-    const auto r = Recorrido();
+    const auto r = Vuelta();
     const int celdas = static_cast<int>(estado.range(0));
     srand(1);
-    PonerEnRecorrido(r, celdas - 1, celdas);
+    PonerEnVuelta(r, celdas - 1, celdas);
     ColocarManzana();
     int cabeza = celdas - 1;
     for (auto _ : estado) {
         const int siguiente = (cabeza + 1) % static_cast<int>(r.size());
-        Direccion = Rumbo(r[cabeza], r[siguiente]);
+        Direccion = Hacia(r[cabeza], r[siguiente]);
         Avanzar();
         Comer();
         cabeza = siguiente;
@@ -122,8 +122,8 @@ SDL_Surface* AbrirVentanaFicticia() {
 
 void BM_Dibujar(benchmark::State& estado) {
     SDL_Surface* superficie = AbrirVentanaFicticia();
-    PonerEnRecorrido(Recorrido(), static_cast<int>(estado.range(0)) - 1,
-                     static_cast<int>(estado.range(0)));
+    PonerEnVuelta(Vuelta(), static_cast<int>(estado.range(0)) - 1,
+                  static_cast<int>(estado.range(0)));
     Manzana.x = 600;
     Manzana.y = 440;
     for (auto _ : estado)
@@ -134,8 +134,8 @@ BENCHMARK(BM_Dibujar)->Arg(1)->Arg(100)->Arg(767)->Unit(benchmark::kMicrosecond)
 // The floor: the same SDL calls with nothing of the game's around them.
 void BM_DibujarDesnudo(benchmark::State& estado) {
     SDL_Surface* superficie = AbrirVentanaFicticia();
-    PonerEnRecorrido(Recorrido(), static_cast<int>(estado.range(0)) - 1,
-                     static_cast<int>(estado.range(0)));
+    PonerEnVuelta(Vuelta(), static_cast<int>(estado.range(0)) - 1,
+                  static_cast<int>(estado.range(0)));
     std::vector<SDL_Rect> celdas(Serpiente.begin(), Serpiente.end());
     SDL_Rect manzana{600, 440, 20, 20};
     const Uint32 negro = SDL_MapRGB(superficie->format, 0, 0, 0);

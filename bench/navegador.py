@@ -24,6 +24,7 @@ and vorma_desnudo.html; S and N are the seconds and rounds of quieta (20 and 3).
 """
 
 import argparse
+import functools
 import gzip
 import math
 import os
@@ -33,7 +34,7 @@ import time
 from selenium.webdriver.common.action_chains import ActionChains
 from selenium.webdriver.common.keys import Keys
 
-from tests.navegador import pagina, pantallas, servir
+from tests.navegador import gestos, guiones, lectura, pantallas, previos, servir, vista
 from tests.navegador.esperar import Esperar
 from tests.navegador.motores import chromium, firefox, webkit
 
@@ -162,7 +163,7 @@ def Periodo(navegador, url):
     navegador.get(url)
     Esperar(Leer(navegador, "document.title"), lambda t: t.startswith("Vorma --"), 60,
             "the caption of " + url + " never came")
-    navegador.execute_script(pagina.GRABAR_FOTOGRAMAS)
+    navegador.execute_script(guiones.GRABAR_FOTOGRAMAS)
     ActionChains(navegador).send_keys(Keys.ARROW_RIGHT).perform()
     fotogramas = Esperar(Leer(navegador, "VormaFotogramas"), lambda f: len(f) >= 16, 30,
                          "16 frames of " + url + " never came")
@@ -264,12 +265,6 @@ def EnPares(navegador, linea, juego):
     return visitas, despues, primera
 
 
-def Deslizar(navegador, flecha):
-    """A finger's swipe of 120 CSS pixels from the middle of the board, in five moves."""
-    centro = pagina.Centro(navegador.execute_script(pagina.CAJA, "canvas"))
-    chromium.Arrastrar(navegador, pagina.Trazo(centro, flecha, 120, 5))
-
-
 def Derecha(fila):
     return fila.rfind("b")
 
@@ -281,21 +276,24 @@ def Giro(navegador, origen):
     navegador.get(origen + "/vorma.html")
     Esperar(Leer(navegador, "document.title"), lambda t: t.startswith("Vorma --"), 60,
             "the game's caption never came")
-    navegador.execute_script(pagina.GRABAR_FOTOGRAMAS)
+    navegador.execute_script(guiones.GRABAR_FOTOGRAMAS)
     filas = Leer(navegador, "VormaFotogramas.map(function (f) { return f.blancas; })")
-    Deslizar(navegador, "ArrowRight")
+    # A finger's swipe of 120 CSS pixels from the middle of the board, in five moves.
+    centro = gestos.Centro(navegador.execute_script(guiones.CAJA, "canvas"))
+    arrastrar = functools.partial(chromium.Arrastrar, navegador)
+    gestos.Deslizar(arrastrar, centro, "ArrowRight", 120, 5)
     try:
-        Esperar(filas, lambda f: f and f[-1] != pagina.Fila(pagina.INICIO[0]), 3,
+        Esperar(filas, lambda f: f and f[-1] != lectura.Fila(lectura.INICIO[0]), 3,
                 "a move after a swipe never came")
         tocando = True
     except TimeoutError:
         tocando = False
         ActionChains(navegador).send_keys(Keys.ARROW_RIGHT).perform()
-    Esperar(filas, lambda f: f and Derecha(f[-1]) >= pagina.INICIO[0] + 2, 10,
+    Esperar(filas, lambda f: f and Derecha(f[-1]) >= lectura.INICIO[0] + 2, 10,
             "the serpent's run to the right never came")
     antes = len(navegador.execute_script("return VormaEntradas"))
     if tocando:
-        Deslizar(navegador, "ArrowUp")
+        gestos.Deslizar(arrastrar, centro, "ArrowUp", 120, 5)
     else:
         ActionChains(navegador).send_keys(Keys.ARROW_UP).perform()
     tipo = "touchend" if tocando else "keydown"
@@ -308,7 +306,7 @@ def Giro(navegador, origen):
         # new game a wall started before the turn (standing, it is not one step on either).
         for a, b in zip(fotogramas, fotogramas[1:]):
             if (b["t"] > t0 and Derecha(b["blancas"]) != Derecha(a["blancas"]) + 1
-                    and not pagina.Nueva(pagina.Blancas(b["blancas"]), b["titulo"])):
+                    and not vista.Nueva(lectura.Blancas(b["blancas"]), b["titulo"])):
                 return b
         return None
     girado = Esperar(lambda: Girado(navegador.execute_script("return VormaFotogramas")),
@@ -323,7 +321,7 @@ def Motores(carpeta, veces):
     cifras = {}
     for motor in (chromium, firefox, webkit):
         m = motor.Motor()
-        servidor, origen = pagina.Servir(carpeta, m)
+        servidor, origen = previos.Servir(carpeta, m)
         try:
             m.Antes(PRIMER_FOTOGRAMA)
             m.EmularPantalla(*pantallas.PORTATIL)

@@ -17,6 +17,8 @@ char Titulo[255];
 Cuadro Manzana;
 std::vector<Cuadro> Serpiente;
 
+// The page reads the score from this caption (web/pagina.js, "Puntos: N"), and
+// tests/navegador/titulo_test.py holds its reading to this format.
 void EscribirTitulo() {
     snprintf(Titulo, sizeof Titulo, "Vorma -- Puntos: %d", Puntos);
 }

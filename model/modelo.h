@@ -1,7 +1,7 @@
 // modelo.h -- the game's state and rules: cells, the eight globals and the phases that change them
 
-#ifndef VORMA_JUEGO_H
-#define VORMA_JUEGO_H
+#ifndef VORMA_MODELO_H
+#define VORMA_MODELO_H
 
 #include <SDL_video.h>
 

@@ -200,9 +200,10 @@ function AtenderMandos() {
   LeerMandos();
 }
 
-// The score in sight, from the caption the game sets in every frame: the observer runs as soon
-// as the frame's work is done, so the score is drawn with the frame. Screen readers are told
-// it politely, and only when it changes.
+// The score in sight, from the caption the game sets in every frame (model/estado.cpp's
+// EscribirTitulo, whose format tests/navegador/titulo_test.py holds this reading to): the
+// observer runs as soon as the frame's work is done, so the score is drawn with the frame.
+// Screen readers are told it politely, and only when it changes.
 new MutationObserver(function () {
   if (!document.documentElement.classList.contains("ajustada"))
     Encajar();

@@ -104,5 +104,6 @@ include(${CMAKE_CURRENT_LIST_DIR}/pagina.cmake)
 # The bare program, to measure the page against: the same SDL calls at the same pace.
 add_executable(vorma_desnudo bench/desnudo.cpp)
 target_link_libraries(vorma_desnudo PRIVATE vorma_web vorma_opciones)
+target_include_directories(vorma_desnudo PRIVATE ${PROJECT_SOURCE_DIR}/app)
 vorma_pagina(vorma_desnudo)
 

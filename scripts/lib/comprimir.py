@@ -10,12 +10,12 @@ import time
 import zipfile
 
 
-def Comprimir(salida, carpeta, lista, segundos):
+def Comprimir(destino, carpeta, lista, segundos):
     # A zip stores no time zone: the time is UTC's, and no earlier than the format's 1980.
     fecha = time.gmtime(max(segundos, 315532800))[:6]
     with open(lista) as archivo:
         nombres = [linea.strip() for linea in archivo if linea.strip()]
-    with zipfile.ZipFile(salida, "w") as zip:
+    with zipfile.ZipFile(destino, "w") as zip:
         for nombre in nombres:
             miembro = zipfile.ZipInfo(nombre, fecha)
             miembro.compress_type = zipfile.ZIP_DEFLATED

@@ -61,12 +61,16 @@ configurar() {
 # the server ends or has not come up in 30 s.
 xvfb_pid=""
 iniciar_xvfb() {
-    local archivo=$1 limite=$((SECONDS + 30))
+    local archivo=$1 limite=$((SECONDS + 30)) linea opciones=() partes
     : >"$archivo"
-    # The options of the tests' own Xvfb, the same screen too: their reasons are in
-    # tests/extremo/lugar.cpp, which a script cannot share (-noreset: classic SDL opens the
-    # display twice).
-    Xvfb -displayfd 1 -screen 0 1280x1024x24 -nolisten tcp -noreset >"$archivo" 2>/dev/null &
+    # The options of every Xvfb the project starts, with their reasons.
+    while read -r linea; do
+        case $linea in
+        '#'* | '') ;;
+        *) read -ra partes <<<"$linea" && opciones+=("${partes[@]}") ;;
+        esac
+    done <"$(dirname "${BASH_SOURCE[0]}")/xvfb-opciones"
+    Xvfb "${opciones[@]}" >"$archivo" 2>/dev/null &
     xvfb_pid=$!
     until [ "$(wc -l <"$archivo")" -ge 1 ]; do
         if ! kill -0 "$xvfb_pid" 2>/dev/null || [ "$SECONDS" -ge "$limite" ]; then

@@ -28,7 +28,7 @@ cruzada_compilar() {
     cruzada_raiz "$arquitectura"
     echo "$arquitectura: root ready in $((SECONDS - paso)) s"
     paso=$SECONDS
-    configurar "$carpeta/build" -DCMAKE_TOOLCHAIN_FILE="$PWD/cmake/cruzado.cmake" \
+    configurar "$carpeta/build" -DCMAKE_TOOLCHAIN_FILE="$PWD/cmake/cruzada.cmake" \
         -DVORMA_ARQUITECTURA="$arquitectura" -DVORMA_RAIZ="$carpeta/raiz" \
         -DCMAKE_BUILD_TYPE=RelWithDebInfo -DBUILD_TESTING=ON -DVORMA_WERROR=ON \
         -DVORMA_BENCHMARKS=OFF "${compilador_cache[@]}"

@@ -24,14 +24,18 @@ navegador_suite() {
     /usr/bin/python3 -m "${navegador_carpeta//\//.}.${suite}_test" build-web "$@"
 }
 
-# The engines' suite in one engine: Chromium, Firefox or WebKit.
+# navegador_motor ENGINE [UNITTEST OPTION...]: the engines' suite in one engine, Chromium,
+# Firefox or WebKit, all its cases there unless the options choose (-k).
 navegador_motor() {
-    if [ "$1" = Firefox ] &&
+    local motor=$1
+    shift
+    if [ "$motor" = Firefox ] &&
        [ ! -e "$navegador_carpeta/motores/firefox/node_modules/.package-lock.json" ]; then
         echo "Firefox's cases are left out: Puppeteer, which drives it, is not installed."
         return 0
     fi
-    navegador_suite motores -k "$1"
+    [ $# -gt 0 ] || set -- -k "$motor"
+    navegador_suite motores "$@"
 }
 
 navegador_poner() {

@@ -31,7 +31,7 @@ inline void SaltarPorFalta(const std::string& falta) {
 
 // A case for each SDL build or place the game is played in, skipped, saying why, where this
 // machine lacks it; Falta names what is missing for each kind of place.
-template <class Lugar> class EnCadaLugar : public ::testing::TestWithParam<Lugar> {
+template <class Parametro> class EnCadaLugar : public ::testing::TestWithParam<Parametro> {
   protected:
     void SetUp() override {
         if (const std::string falta = Falta(this->GetParam()); !falta.empty())

@@ -62,7 +62,7 @@ class Proceso {
         posix_spawn_file_actions_t acciones;
         posix_spawn_file_actions_init(&acciones);
         posix_spawn_file_actions_addopen(&acciones, 0, "/dev/null", O_RDONLY, 0);
-        posix_spawn_file_actions_addopen(&acciones, 1, (carpeta / "salida").c_str(),
+        posix_spawn_file_actions_addopen(&acciones, 1, (carpeta / "escrito").c_str(),
                                          O_WRONLY | O_CREAT | O_TRUNC, 0644);
         posix_spawn_file_actions_addopen(&acciones, 2, (carpeta / "errores").c_str(),
                                          O_WRONLY | O_CREAT | O_TRUNC, 0644);
@@ -98,8 +98,8 @@ class Proceso {
         return WIFEXITED(estado) ? WEXITSTATUS(estado) : -1;
     }
 
-    std::string Salida() const {
-        return LeerArchivo(carpeta / "salida");
+    std::string Escrito() const {
+        return LeerArchivo(carpeta / "escrito");
     }
     std::string Errores(std::streamoff desde = 0) const {
         return LeerArchivo(carpeta / "errores", desde);

@@ -12,6 +12,6 @@ extern const char RutaCompat[];
 // reports the display lost.
 extern const char RutaSinVentana[];
 extern const char RutaRegistro[];
-extern const char RutaConexionPerdida[];
+extern const char RutaSinConexion[];
 
 #endif

@@ -1,6 +1,7 @@
 // azar.cpp -- the hours vorma_partida_grabada fixes the clock at: each hour's game played on the
 // game's own rules and the C library's own rand(), seeded with the hour as main.cpp seeds it
 
+#include "interfaz.h"
 #include "modelo.h"
 #include "piloto.h"
 
@@ -13,7 +14,7 @@
 namespace {
 
 // The board as the game draws it: the serpent, then the apple over it.
-Vista Tablero() {
+Vista Dibujada() {
     Vista v;
     v.filas.assign(Filas, std::string(Columnas, 'n'));
     for (int k = 0; k <= LongitudSerpiente; k++)
@@ -78,8 +79,8 @@ bool Comida(unsigned hora) {
         return false;
     Piloto::Reloj::time_point ahora{};
     Piloto piloto({ColumnaInicial, FilaInicial}, ahora);
-    for (int k = 0; k < 1000 && Puntos == 0; k++, ahora += std::chrono::milliseconds(85))
-        Fotograma(piloto.Paso(Tablero(), ahora));
+    for (int k = 0; k < 1000 && Puntos == 0; k++, ahora += std::chrono::milliseconds(DELAY))
+        Fotograma(piloto.Paso(Dibujada(), ahora));
     if (Puntos != 10 || Manzana.x == Serpiente[0].x || Manzana.y == Serpiente[0].y)
         return false;
     return NuevaA10();

@@ -70,11 +70,11 @@ std::vector<Caso> Casos() {
     };
 }
 
-class ConexionPerdida : public EnCadaLugar<Caso> {};
+class Desconexion : public EnCadaLugar<Caso> {};
 
 // The game must be gone within 2 s, leaving nothing running; while it is waited for, its
 // processor time is watched, so that one still there says whether it spins.
-TEST_P(ConexionPerdida, TheGameEndsSoonAfterItsDisplayGoesAway) {
+TEST_P(Desconexion, TheGameEndsSoonAfterItsDisplayGoesAway) {
     const Caso& caso = GetParam();
     Partida partida;
     const std::string fallo = Empezar(caso.escenario, partida);
@@ -125,7 +125,6 @@ TEST_P(ConexionPerdida, TheGameEndsSoonAfterItsDisplayGoesAway) {
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(Escenarios, ConexionPerdida, ::testing::ValuesIn(Casos()),
-                         NombreDelCaso());
+INSTANTIATE_TEST_SUITE_P(Escenarios, Desconexion, ::testing::ValuesIn(Casos()), NombreDelCaso());
 
 } // namespace

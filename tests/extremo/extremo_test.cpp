@@ -46,7 +46,7 @@ class Extremo : public EnCadaLugar<Escenario> {
     // The generous wait is for a game run under valgrind.
     void ExpectFinLimpio() {
         EXPECT_EQ(juego->Hijo().Esperar(60000), 0) << "the game should end with status 0";
-        EXPECT_EQ(juego->Hijo().Salida(), "") << "a normal run prints nothing";
+        EXPECT_EQ(juego->Hijo().Escrito(), "") << "a normal run prints nothing";
         EXPECT_EQ(juego->Errores(), "") << "a normal run prints nothing";
     }
 
@@ -64,7 +64,7 @@ TEST_P(Extremo, OpensTheBoardWithOneStillCellInTheMiddleAndOneApple) {
         if (const auto tamano = juego->Tamano()) {
             EXPECT_EQ(*tamano, std::make_pair(640, 480));
         }
-        EXPECT_EQ(juego->Titulo(), "Vorma -- Puntos: 0");
+        EXPECT_EQ(juego->LeerTitulo(), "Vorma -- Puntos: 0");
         ASSERT_TRUE(inicio.Valida());
         EXPECT_EQ(inicio.Donde('b'),
                   (std::vector<std::pair<int, int>>{{ColumnaInicial, FilaInicial}}))
@@ -181,7 +181,7 @@ TEST_P(Extremo, MovesOneCellPerFrameAtThePaceAndDiesAtTheWall) {
         if (nueva == cabeza)
             continue;
         if (cabeza.first > ColumnaInicial) {
-            enElMuro = juego->Titulo();
+            enElMuro = juego->LeerTitulo();
             if (EsNuevaPartida(v, enElMuro, ColaAnteElMuro(cabeza, {1, 0}, largo)))
                 break;
         }
@@ -219,7 +219,7 @@ TEST_P(Extremo, MovesOneCellPerFrameAtThePaceAndDiesAtTheWall) {
     // The new game stands still until an arrow.
     const Vista nueva = juego->Mirar();
     ASSERT_NO_FATAL_FAILURE(EsperarFotogramas(7));
-    const std::string titulo = juego->Titulo();
+    const std::string titulo = juego->LeerTitulo();
     const NuevaPartida esperada = TrasElMuro(titulo, ColaAnteElMuro(cabeza, {1, 0}, largo));
     EXPECT_EQ(titulo, esperada.titulo);
     EXPECT_EQ(juego->Mirar().Donde('b'), esperada.celdas)
@@ -236,13 +236,13 @@ TEST_P(Extremo, AWholeGameEatsRunsIntoTheWallAndEndsCleanly) {
     // Some fifty cells at most; a slowed game has taken two seconds a frame.
     const auto limite = Reloj::now() + std::chrono::seconds(SinCronometro().empty() ? 60 : 180);
     Vista v = inicio;
-    while (Reloj::now() < limite && juego->Titulo() == "Vorma -- Puntos: 0") {
+    while (Reloj::now() < limite && juego->LeerTitulo() == "Vorma -- Puntos: 0") {
         if (const unsigned long tecla = piloto.Paso(v))
             juego->Pulsar(tecla);
         std::this_thread::sleep_for(std::chrono::milliseconds(PausaEntreMiradas(5)));
         v = juego->Mirar();
     }
-    ASSERT_EQ(juego->Titulo(), "Vorma -- Puntos: 10")
+    ASSERT_EQ(juego->LeerTitulo(), "Vorma -- Puntos: 10")
         << "the caption should show 10 points once the head reaches the apple:" << v.Texto()
         << juego->Perdidas();
     // The caption is set just before the flip, and the flip's pixels may reach the X server a
@@ -266,14 +266,14 @@ TEST_P(Extremo, AWholeGameEatsRunsIntoTheWallAndEndsCleanly) {
     std::string enElMuro; // the caption as the new game is first seen
     const Vista nueva = juego->MirarHasta(
         [&](const Vista& w) {
-            enElMuro = juego->Titulo();
+            enElMuro = juego->LeerTitulo();
             if (EsNuevaPartida(w, enElMuro, ColaAnteElMuro(cabeza, paso, largo)))
                 return true;
             largo = w.Contar('b'); // the old game still, and it may eat again
             return false;
         },
         SinCronometro().empty() ? 30000 : 90000);
-    const std::string titulo = juego->Titulo();
+    const std::string titulo = juego->LeerTitulo();
     const NuevaPartida esperada = TrasElMuro(titulo, ColaAnteElMuro(cabeza, paso, largo));
     EXPECT_EQ(titulo, esperada.titulo);
     ASSERT_EQ(nueva.Donde('b'), esperada.celdas)
@@ -339,8 +339,8 @@ TEST_P(Extremo, TurnedBackIntoItsBodyItStartsANewGameAtZero) {
                 // Where the new apple landed under the new head, it is eaten in that frame.
                 const std::string titulo =
                     tras.Contar('b') == 1 ? "Vorma -- Puntos: 0" : "Vorma -- Puntos: 10";
-                EsperarHasta([&] { return juego->Titulo() == titulo; }, 5000);
-                EXPECT_EQ(juego->Titulo(), titulo) << "the new game's score:" << tras.Texto();
+                EsperarHasta([&] { return juego->LeerTitulo() == titulo; }, 5000);
+                EXPECT_EQ(juego->LeerTitulo(), titulo) << "the new game's score:" << tras.Texto();
                 RecordProperty("presses_of_the_two_arrows", std::to_string(veces));
                 juego->Pulsar(XK_Escape);
                 ExpectFinLimpio();
@@ -386,7 +386,7 @@ TEST_P(Extremo, AWaylandWindowHasATitleBarShowingTheCaption) {
     if (!GetParam().tipo->barraPropia)
         GTEST_SKIP() << "only a Wayland client draws its own title bar";
     ASSERT_NO_FATAL_FAILURE(Abrir());
-    EXPECT_EQ(juego->Titulo(), "Vorma -- Puntos: 0") << "the caption given to the compositor";
+    EXPECT_EQ(juego->LeerTitulo(), "Vorma -- Puntos: 0") << "the caption given to the compositor";
     EXPECT_GT(juego->PuntosDeBarra(), 600)
         << "no title bar above the window (is libdecor-0-plugin-1-cairo installed?)";
 }

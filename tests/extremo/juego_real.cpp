@@ -75,7 +75,7 @@ std::string EmpezarEnCero(const Escenario& escenario, Partida& partida, Vista& i
         // An emulated game on two cores has taken over three seconds for its first frame.
         inicio =
             partida.juego->MirarHasta([](const Vista& v) { return v.Contar('v') == 1; }, 15000);
-        if (partida.juego->Titulo() == "Vorma -- Puntos: 0")
+        if (partida.juego->LeerTitulo() == "Vorma -- Puntos: 0")
             return "";
         EsperarHasta([&] { return time(nullptr) > visto; }, 2000);
     }

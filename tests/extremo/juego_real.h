@@ -35,8 +35,8 @@ class Juego {
     std::optional<std::pair<int, int>> Tamano() {
         return lugar.Tamano();
     }
-    std::string Titulo() {
-        return lugar.Titulo(*hijo);
+    std::string LeerTitulo() {
+        return lugar.LeerTitulo(*hijo);
     }
     int Fotogramas() {
         return lugar.Fotogramas(*hijo);
@@ -59,7 +59,7 @@ class Juego {
         return lugar.PedirCierre();
     }
     bool CerrarConGestor() {
-        return lugar.CerrarConGestor(Titulo());
+        return lugar.CerrarConGestor(LeerTitulo());
     }
     bool Cortar() {
         return lugar.Cortar();

@@ -43,7 +43,7 @@ TEST_P(Larga, MinutesOfPlayKeepAFlatResidentMemory) {
             juego.Pulsar(tecla);
         if (azar() % 50 == 0)
             juego.Pulsar(teclas[azar() % 6]);
-        if (juego.Titulo() != "Vorma -- Puntos: 0")
+        if (juego.LeerTitulo() != "Vorma -- Puntos: 0")
             puntos++;
         std::this_thread::sleep_for(std::chrono::milliseconds(10));
         if (std::chrono::steady_clock::now() >= muestra) {

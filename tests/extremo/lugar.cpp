@@ -17,30 +17,26 @@
 #include <cstdint>
 #include <cstdlib>
 #include <cstring>
+#include <sstream>
 
 Lugar::Lugar() {
     XSetErrorHandler(IgnorarError);
-    // The options of every Xvfb the project starts (scripts/lib/comun.sh's iniciar_xvfb, and
-    // WebKit's in tests/navegador/motores/webkit.py with a larger screen, copy them):
-    // -displayfd writes the display number it chose to our standard output, so that servers
-    // started side by side never collide, and -nolisten tcp opens no port. 1280x1024 holds
-    // weston's 800x640 output with room to spare. Classic SDL opens the display once to see
-    // that it can, closes it and opens it again; a server resets when its last client leaves,
-    // and a busy one may still be resetting at the second open, which it then refuses:
-    // -noreset. VORMA_XVFB names another Xvfb: a foreign architecture's own, of the game's
-    // byte order (scripts/lib/xvfb-raiz).
+    // The options of every Xvfb the project starts, which the build hands on from
+    // scripts/lib/xvfb-opciones, with their reasons. VORMA_XVFB names another Xvfb: a foreign
+    // architecture's own, of the game's byte order (scripts/lib/xvfb-raiz).
     const char* otro = getenv("VORMA_XVFB");
-    xvfb = std::make_unique<Proceso>(
-        std::vector<std::string>{otro ? otro : "/usr/bin/Xvfb", "-displayfd", "1", "-screen", "0",
-                                 "1280x1024x24", "-nolisten", "tcp", "-noreset"},
-        std::map<std::string, std::string>{});
+    std::vector<std::string> orden{otro ? otro : "/usr/bin/Xvfb"};
+    std::istringstream opciones(VORMA_XVFB_OPCIONES);
+    for (std::string opcion; opciones >> opcion;)
+        orden.push_back(opcion);
+    xvfb = std::make_unique<Proceso>(orden, std::map<std::string, std::string>{});
     EsperarHasta(
         [&] {
-            const std::string s = xvfb->Salida();
+            const std::string s = xvfb->Escrito();
             return !xvfb->Vivo() || (!s.empty() && s.back() == '\n');
         },
         10000);
-    const std::string s = xvfb->Salida();
+    const std::string s = xvfb->Escrito();
     if (s.empty() || s.back() != '\n')
         return;
     nombre = ":" + s.substr(0, s.size() - 1);
@@ -75,7 +71,7 @@ std::vector<std::string> Lugar::Programa(const std::string& binario) const {
     return {binario.empty() ? Binario() : binario};
 }
 
-std::string Lugar::Titulo(Proceso&) {
+std::string Lugar::LeerTitulo(Proceso&) {
     return ventana ? NombreDe(DeLaVentana(), ventana) : "";
 }
 
@@ -94,20 +90,20 @@ int Lugar::Fotogramas(Proceso&) {
 }
 
 // A press and its release, queued for the X server.
-static void Teclear(Display* conexion, unsigned long keysym) {
+static void EnviarTecla(Display* conexion, unsigned long keysym) {
     const KeyCode codigo = XKeysymToKeycode(conexion, keysym);
     XTestFakeKeyEvent(conexion, codigo, True, CurrentTime);
     XTestFakeKeyEvent(conexion, codigo, False, CurrentTime);
 }
 
 void Lugar::Pulsar(unsigned long keysym, Proceso&) {
-    Teclear(conexion, keysym);
+    EnviarTecla(conexion, keysym);
     XSync(conexion, False);
 }
 
 void Lugar::PulsarJuntas(unsigned long primera, unsigned long segunda) {
-    Teclear(conexion, primera);
-    Teclear(conexion, segunda);
+    EnviarTecla(conexion, primera);
+    EnviarTecla(conexion, segunda);
     XSync(conexion, False);
 }
 

@@ -48,7 +48,7 @@ class Lugar {
     virtual bool Hallar(Proceso& hijo) = 0;
     // Gives the found window the keyboard.
     virtual void Enfocar(Proceso& hijo) = 0;
-    virtual std::string Titulo(Proceso& hijo);
+    virtual std::string LeerTitulo(Proceso& hijo);
     // Frames the game has shown since its window was found, counted by the caption it sets
     // before every flip, changed or not: where the board stands still they tell that frames
     // went by. -1 where they cannot be counted.

@@ -23,7 +23,7 @@ class LugarWeston : public Lugar {
   public:
     explicit LugarWeston(bool nativo_) : nativo(nativo_) {
         if (conexion)
-            listo = Iniciar();
+            listo = Levantar();
     }
 
     // weston goes before its runtime folder.
@@ -59,7 +59,7 @@ class LugarWeston : public Lugar {
     bool Hallar(Proceso& hijo) override {
         if (xwayland && !ventana)
             ventana = BuscarPorNombre(xwayland, DefaultRootWindow(xwayland), "Vorma");
-        return (ventana || nativo) && Titulo(hijo).rfind("Vorma", 0) == 0 && BuscarTablero();
+        return (ventana || nativo) && LeerTitulo(hijo).rfind("Vorma", 0) == 0 && BuscarTablero();
     }
 
     void Enfocar(Proceso& hijo) override {
@@ -75,9 +75,9 @@ class LugarWeston : public Lugar {
         XSync(conexion, False);
     }
 
-    std::string Titulo(Proceso& hijo) override {
+    std::string LeerTitulo(Proceso& hijo) override {
         if (ventana)
-            return Lugar::Titulo(hijo);
+            return Lugar::LeerTitulo(hijo);
         LeerProtocolo(hijo);
         return titulo;
     }
@@ -182,10 +182,10 @@ class LugarWeston : public Lugar {
     }
 
   private:
-    bool Iniciar();
+    bool Levantar();
     bool BuscarTablero();
     void LeerProtocolo(Proceso& hijo);
-    void LeerEventos();
+    void LeerXwayland();
     int Recibidas(Proceso& hijo);
     bool CursorEnElTablero();
     bool ConTeclado(Proceso& hijo);
@@ -193,7 +193,7 @@ class LugarWeston : public Lugar {
 
     const bool nativo;
     std::optional<CarpetaTemporal> carpeta;
-    Window salida = 0; // weston's window in the X server, which shows its whole output
+    Window ventanaWeston = 0; // weston's window in the X server, which shows its whole output
     std::string nombreXwayland;
     Display* xwayland = nullptr;
     bool derribado = false;
@@ -206,7 +206,7 @@ class LugarWeston : public Lugar {
     bool enfocado = false; // whether the game has the keyboard, as its side last told
 };
 
-bool LugarWeston::Iniciar() {
+bool LugarWeston::Levantar() {
     // A runtime folder of its own, as a login session would give: private to its owner.
     carpeta.emplace("vorma-wayland");
     gestor = std::make_unique<Proceso>(
@@ -224,18 +224,18 @@ bool LugarWeston::Iniciar() {
             const std::string log = gestor->Errores();
             const size_t id = log.find(marcaVentana);
             if (id != std::string::npos)
-                salida = strtoul(log.c_str() + id + marcaVentana.size(), nullptr, 10);
+                ventanaWeston = strtoul(log.c_str() + id + marcaVentana.size(), nullptr, 10);
             const size_t en = log.find(marcaXwayland);
             if (en != std::string::npos) {
                 const size_t desde = en + marcaXwayland.size();
                 nombreXwayland = log.substr(desde, log.find('\n', en) - desde);
             }
-            return (salida && !nombreXwayland.empty()) || !gestor->Vivo();
+            return (ventanaWeston && !nombreXwayland.empty()) || !gestor->Vivo();
         },
         15000);
     // Windows are placed and focused by the desktop shell, up once it draws the background.
     arriba = arriba && gestor->Vivo() &&
-             EsperarHasta([&] { return FondoPintado(conexion, salida); }, 15000);
+             EsperarHasta([&] { return FondoPintado(conexion, ventanaWeston); }, 15000);
     if (!arriba || nativo)
         return arriba;
     // Xwayland starts with its first client, and its window manager, like any other, may drop
@@ -248,12 +248,12 @@ bool LugarWeston::Iniciar() {
 // of a new game; the board must then read as black, white and green cells only.
 bool LugarWeston::BuscarTablero() {
     XWindowAttributes a;
-    if (!XGetWindowAttributes(conexion, salida, &a))
+    if (!XGetWindowAttributes(conexion, ventanaWeston, &a))
         return false;
     // The compositor draws its cursor over whatever lies under it.
-    XWarpPointer(conexion, None, salida, 0, 0, 0, 0, 1, a.height - 2);
+    XWarpPointer(conexion, None, ventanaWeston, 0, 0, 0, 0, 1, a.height - 2);
     XSync(conexion, False);
-    XImage* img = XGetImage(conexion, salida, 0, 0, static_cast<unsigned>(a.width),
+    XImage* img = XGetImage(conexion, ventanaWeston, 0, 0, static_cast<unsigned>(a.width),
                             static_cast<unsigned>(a.height), AllPlanes, ZPixmap);
     if (!img)
         return false;
@@ -286,7 +286,7 @@ bool LugarWeston::BuscarTablero() {
     XDestroyImage(img);
     if (!hallado)
         return false;
-    fuente = salida;
+    fuente = ventanaWeston;
     const Vista v = Mirar(0, Filas);
     if (!v.Valida() || v.Contar('?') != 0 || v.Contar('b') < 1) {
         fuente = 0;
@@ -340,7 +340,7 @@ void LugarWeston::LeerProtocolo(Proceso& hijo) {
 
 // The game's Xwayland window's events, asked for on this connection too: the same key
 // presses and focus changes come here as well.
-void LugarWeston::LeerEventos() {
+void LugarWeston::LeerXwayland() {
     XEvent e;
     while (XCheckWindowEvent(xwayland, ventana, KeyPressMask | FocusChangeMask, &e)) {
         if (e.type == KeyPress)
@@ -361,7 +361,7 @@ int LugarWeston::Recibidas(Proceso& hijo) {
     if (nativo)
         LeerProtocolo(hijo);
     else if (xwayland && ventana)
-        LeerEventos();
+        LeerXwayland();
     else
         return -1;
     return recibidas;

@@ -8,6 +8,12 @@
 #include <chrono>
 #include <utility>
 
+// The arrow (an X keysym) that takes a lone head at CABEZA towards the apple at MANZANA, RUMBO
+// the arrow pressed last (0 for none): across to the apple's column first, then along it, and
+// aside where the apple lies straight behind; 0 on the apple. The browser suites' steering is
+// its copy (tests/navegador/piloto.py), and tests/comun/flechas.inc holds the two alike.
+unsigned long Flecha(std::pair<int, int> cabeza, std::pair<int, int> manzana, unsigned long rumbo);
+
 // Only decides: the caller presses the key it gives, so that it can be tried on boards of its
 // own with a clock of its own.
 class Piloto {

@@ -1,9 +1,13 @@
 // piloto_test.cpp -- the end-to-end games' steering, tried on small boards with a clock of its own
 
+#include "casos.h"
 #include "piloto.h"
 
 #include <X11/keysym.h>
 #include <gtest/gtest.h>
+
+#include <map>
+#include <string>
 
 namespace {
 
@@ -17,8 +21,8 @@ Reloj::time_point Despues(int milisegundos) {
 }
 
 // A board of the given size with white cells and, where given, one green cell.
-Vista Tablero(int columnas, int filas, const std::vector<Celda>& blancas,
-              std::vector<Celda> manzanas = {}) {
+Vista Puesta(int columnas, int filas, const std::vector<Celda>& blancas,
+             std::vector<Celda> manzanas = {}) {
     Vista v;
     v.filas.assign(filas, std::string(columnas, 'n'));
     for (auto [c, f] : blancas)
@@ -30,18 +34,18 @@ Vista Tablero(int columnas, int filas, const std::vector<Celda>& blancas,
 
 TEST(Piloto, SteersAcrossToTheApplesColumnThenAlongIt) {
     Piloto piloto({2, 2}, T0);
-    EXPECT_EQ(piloto.Paso(Tablero(5, 4, {{2, 2}}, {{4, 0}}), Despues(0)), XK_Right);
-    EXPECT_EQ(piloto.Paso(Tablero(5, 4, {{3, 2}}, {{4, 0}}), Despues(100)), 0u)
+    EXPECT_EQ(piloto.Paso(Puesta(5, 4, {{2, 2}}, {{4, 0}}), Despues(0)), XK_Right);
+    EXPECT_EQ(piloto.Paso(Puesta(5, 4, {{3, 2}}, {{4, 0}}), Despues(100)), 0u)
         << "already heading there";
     EXPECT_EQ(piloto.Cabeza(), Celda(3, 2));
-    EXPECT_EQ(piloto.Paso(Tablero(5, 4, {{4, 2}}, {{4, 0}}), Despues(200)), XK_Up);
-    EXPECT_EQ(piloto.Paso(Tablero(5, 4, {{4, 1}}, {{4, 0}}), Despues(300)), 0u);
+    EXPECT_EQ(piloto.Paso(Puesta(5, 4, {{4, 2}}, {{4, 0}}), Despues(200)), XK_Up);
+    EXPECT_EQ(piloto.Paso(Puesta(5, 4, {{4, 1}}, {{4, 0}}), Despues(300)), 0u);
 }
 
 TEST(Piloto, PressesNothingUnlessItSeesOneApple) {
     Piloto piloto({2, 2}, T0);
-    EXPECT_EQ(piloto.Paso(Tablero(5, 4, {{2, 2}}), Despues(0)), 0u);
-    EXPECT_EQ(piloto.Paso(Tablero(5, 4, {{2, 2}}, {{0, 0}, {4, 3}}), Despues(600)), 0u);
+    EXPECT_EQ(piloto.Paso(Puesta(5, 4, {{2, 2}}), Despues(0)), 0u);
+    EXPECT_EQ(piloto.Paso(Puesta(5, 4, {{2, 2}}, {{0, 0}, {4, 3}}), Despues(600)), 0u);
 }
 
 // Heading right with the apple now behind the head: a turn straight back would be refused, so
@@ -50,8 +54,8 @@ TEST(Piloto, StepsAsideRatherThanTurnStraightBack) {
     for (const int fila : {2, 0}) {
         SCOPED_TRACE(fila);
         Piloto piloto({2, fila}, T0);
-        ASSERT_EQ(piloto.Paso(Tablero(5, 4, {{2, fila}}, {{4, fila}}), Despues(0)), XK_Right);
-        EXPECT_EQ(piloto.Paso(Tablero(5, 4, {{3, fila}}, {{1, fila}}), Despues(100)),
+        ASSERT_EQ(piloto.Paso(Puesta(5, 4, {{2, fila}}, {{4, fila}}), Despues(0)), XK_Right);
+        EXPECT_EQ(piloto.Paso(Puesta(5, 4, {{3, fila}}, {{1, fila}}), Despues(100)),
                   fila > 0 ? XK_Up : XK_Down);
     }
 }
@@ -60,7 +64,7 @@ TEST(Piloto, StepsAsideRatherThanTurnStraightBack) {
 // on again, and not before.
 TEST(Piloto, PressesAgainWhenTheHeadHasNotMoved) {
     Piloto piloto({2, 2}, T0);
-    const Vista quieta = Tablero(5, 4, {{2, 2}}, {{4, 2}});
+    const Vista quieta = Puesta(5, 4, {{2, 2}}, {{4, 2}});
     ASSERT_EQ(piloto.Paso(quieta, Despues(0)), XK_Right);
     EXPECT_EQ(piloto.Paso(quieta, Despues(400)), 0u);
     EXPECT_EQ(piloto.Paso(quieta, Despues(500)), XK_Right);
@@ -72,21 +76,46 @@ TEST(Piloto, PressesAgainWhenTheHeadHasNotMoved) {
 TEST(Piloto, ANewGameForgetsTheHeading) {
     Piloto piloto({3, 2}, T0);
     const Celda manzana{6, 0};
-    ASSERT_EQ(piloto.Paso(Tablero(7, 4, {{3, 2}}, {manzana}), Despues(0)), XK_Right);
-    ASSERT_EQ(piloto.Paso(Tablero(7, 4, {{4, 2}}, {manzana}), Despues(100)), 0u);
-    ASSERT_EQ(piloto.Paso(Tablero(7, 4, {{5, 2}}, {manzana}), Despues(200)), 0u);
-    EXPECT_EQ(piloto.Paso(Tablero(7, 4, {{3, 2}}, {manzana}), Despues(300)), XK_Right);
+    ASSERT_EQ(piloto.Paso(Puesta(7, 4, {{3, 2}}, {manzana}), Despues(0)), XK_Right);
+    ASSERT_EQ(piloto.Paso(Puesta(7, 4, {{4, 2}}, {manzana}), Despues(100)), 0u);
+    ASSERT_EQ(piloto.Paso(Puesta(7, 4, {{5, 2}}, {manzana}), Despues(200)), 0u);
+    EXPECT_EQ(piloto.Paso(Puesta(7, 4, {{3, 2}}, {manzana}), Despues(300)), XK_Right);
     EXPECT_EQ(piloto.Cabeza(), Celda(3, 2));
 }
 
 TEST(SeguirCabeza, TakesTheWhiteCellThatWasNotWhiteBefore) {
-    const Vista antes = Tablero(5, 4, {{1, 1}, {2, 1}});
-    EXPECT_EQ(SeguirCabeza(antes, Tablero(5, 4, {{2, 1}, {3, 1}}), {2, 1}), Celda(3, 1));
+    const Vista antes = Puesta(5, 4, {{1, 1}, {2, 1}});
+    EXPECT_EQ(SeguirCabeza(antes, Puesta(5, 4, {{2, 1}, {3, 1}}), {2, 1}), Celda(3, 1));
     EXPECT_EQ(SeguirCabeza(antes, antes, {2, 1}), Celda(2, 1)) << "no frame has passed";
-    EXPECT_EQ(SeguirCabeza(antes, Tablero(5, 4, {{0, 3}}), {2, 1}), Celda(0, 3))
+    EXPECT_EQ(SeguirCabeza(antes, Puesta(5, 4, {{0, 3}}), {2, 1}), Celda(0, 3))
         << "the only white cell is the head";
-    EXPECT_EQ(SeguirCabeza(Vista{}, Tablero(5, 4, {{2, 1}, {3, 1}}), {2, 1}), Celda(2, 1))
+    EXPECT_EQ(SeguirCabeza(Vista{}, Puesta(5, 4, {{2, 1}, {3, 1}}), {2, 1}), Celda(2, 1))
         << "a first look has nothing to compare with";
 }
+
+// The steering's table, which the browser suites' copy of Flecha plays too.
+struct FilaFlecha {
+    const char* nombre;
+    Celda cabeza, manzana;
+    std::string rumbo, flecha;
+};
+const FilaFlecha Flechas[] = {
+#include "flechas.inc"
+};
+
+unsigned long Tecla(const std::string& nombre) {
+    static const std::map<std::string, unsigned long> teclas = {
+        {"", 0}, {"Up", XK_Up}, {"Down", XK_Down}, {"Left", XK_Left}, {"Right", XK_Right}};
+    return teclas.at(nombre);
+}
+
+class TablaFlecha : public ::testing::TestWithParam<FilaFlecha> {};
+
+TEST_P(TablaFlecha, GivesTheArrowTowardsTheApple) {
+    const FilaFlecha& f = GetParam();
+    EXPECT_EQ(Flecha(f.cabeza, f.manzana, Tecla(f.rumbo)), Tecla(f.flecha));
+}
+
+INSTANTIATE_TEST_SUITE_P(Flechas, TablaFlecha, ::testing::ValuesIn(Flechas), NombreDelCaso());
 
 } // namespace

@@ -52,7 +52,7 @@ int main(int argc, char** argv) {
     Piloto piloto;
     const bool llego = EsperarHasta(
         [&] {
-            if (juego.Titulo() == "Vorma -- Puntos: 50")
+            if (juego.LeerTitulo() == "Vorma -- Puntos: 50")
                 return true;
             if (const unsigned long tecla = piloto.Paso(juego.Mirar()))
                 juego.Pulsar(tecla);

@@ -52,10 +52,10 @@ const char PrimerAviso[] = "Imposible iniciar la libreria SDL: ";
 TEST_F(Windows, AFailedStartIsOneLineOnStandardOutputAndStatusOne) {
     Proceso p(lugar->Programa(""), SinVideo());
     ASSERT_EQ(p.Esperar(30000), 1) << SinWine(p.Errores());
-    const std::string salida = SinWine(p.Salida());
-    ASSERT_EQ(salida.compare(0, strlen(PrimerAviso), PrimerAviso), 0) << salida;
-    EXPECT_GT(salida.size(), strlen(PrimerAviso) + 1) << "SDL's error text is missing";
-    EXPECT_EQ(salida.find('\n'), salida.size() - 1) << "one line: " << salida;
+    const std::string escrito = SinWine(p.Escrito());
+    ASSERT_EQ(escrito.compare(0, strlen(PrimerAviso), PrimerAviso), 0) << escrito;
+    EXPECT_GT(escrito.size(), strlen(PrimerAviso) + 1) << "SDL's error text is missing";
+    EXPECT_EQ(escrito.find('\n'), escrito.size() - 1) << "one line: " << escrito;
     EXPECT_EQ(SinWine(p.Errores()), "");
 }
 
@@ -67,13 +67,13 @@ TEST_F(Windows, WithNoStandardOutputAFailedStartIsShownInABoxTitledVorma) {
     entorno["WINEDEBUG"] = "fixme-all,trace+msgbox";
     Proceso p(EnWine({"start", "/wait", "/unix", CarpetaWindows() + "/vorma.exe"}), entorno);
     ASSERT_TRUE(Hallar(p, 30000)) << "no box came up; " << SinWine(p.Errores());
-    EXPECT_EQ(lugar->Titulo(p), "Vorma");
+    EXPECT_EQ(lugar->LeerTitulo(p), "Vorma");
     const std::string traza = p.Errores();
     const std::string texto = std::string("MSGBOX_OnInit L\"") + PrimerAviso;
     EXPECT_NE(traza.find(texto), std::string::npos) << "the box shows another text: " << traza;
     lugar->Pulsar(XK_Return, p);
     EXPECT_EQ(p.Esperar(30000), 1) << "the program should end with status 1 once the box is gone";
-    EXPECT_EQ(SinWine(p.Salida()), "");
+    EXPECT_EQ(SinWine(p.Escrito()), "");
 }
 
 // The installer, silent as a deployment tool runs it: the program and its documents, a
@@ -94,7 +94,7 @@ TEST_F(Windows, TheInstallerInstallsTheGameItsMenuEntryStartsItAndTheUninstaller
             EnWine({"reg", "query",
                     "HKLM\\Software\\Microsoft\\Windows\\CurrentVersion\\Uninstall\\Vorma"}),
             entorno);
-        return reg.Esperar(30000) == 0 ? SinWine(reg.Salida()) : "";
+        return reg.Esperar(30000) == 0 ? SinWine(reg.Escrito()) : "";
     };
 
     Proceso instalar(EnWine({instalador, "/S"}), entorno);
@@ -126,7 +126,7 @@ TEST_F(Windows, TheInstallerInstallsTheGameItsMenuEntryStartsItAndTheUninstaller
             },
             15000, 25))
             << "the installed game's board:" << v.Texto();
-        EXPECT_EQ(lugar->Titulo(juego), "Vorma -- Puntos: 0");
+        EXPECT_EQ(lugar->LeerTitulo(juego), "Vorma -- Puntos: 0");
         lugar->Pulsar(XK_Escape, juego);
         lugar->Soltar();
         EXPECT_TRUE(EsperarHasta([&] { return !lugar->Hallar(juego); }, 30000, 50))

@@ -112,7 +112,7 @@ namespace {
 std::vector<Display*> toleradas;
 XIOErrorHandler manejadorAnterior = nullptr;
 
-int ConexionPerdida(Display* d) {
+int CaidaTolerada(Display* d) {
     if (std::find(toleradas.begin(), toleradas.end(), d) == toleradas.end())
         return manejadorAnterior(d);
     return 0;
@@ -124,7 +124,7 @@ void NoSalir(Display*, void*) {}
 
 void Tolerar(Display* d) {
     if (!manejadorAnterior)
-        manejadorAnterior = XSetIOErrorHandler(ConexionPerdida);
+        manejadorAnterior = XSetIOErrorHandler(CaidaTolerada);
     toleradas.push_back(d);
     XSetIOErrorExitHandler(d, NoSalir, nullptr);
 }

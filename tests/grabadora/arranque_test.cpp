@@ -20,11 +20,12 @@ class Arranque : public EnCadaLugar<Implementacion> {
 TEST_P(Arranque, AVideoDriverThatDoesNotExistEndsWithTheFirstMessage) {
     Proceso p({Binario()}, Entorno({{"SDL_VIDEODRIVER", "no-such"}}));
     ASSERT_EQ(p.Esperar(10000), 1);
-    const std::string salida = p.Salida();
+    const std::string escrito = p.Escrito();
     const std::string inicio = "Imposible iniciar la libreria SDL: ";
-    ASSERT_EQ(salida.compare(0, inicio.size(), inicio), 0) << salida;
-    EXPECT_GT(salida.size(), inicio.size() + 1) << "SDL's error text is missing";
-    EXPECT_EQ(salida.find('\n'), salida.size() - 1) << "one line, ended by a newline: " << salida;
+    ASSERT_EQ(escrito.compare(0, inicio.size(), inicio), 0) << escrito;
+    EXPECT_GT(escrito.size(), inicio.size() + 1) << "SDL's error text is missing";
+    EXPECT_EQ(escrito.find('\n'), escrito.size() - 1)
+        << "one line, ended by a newline: " << escrito;
     EXPECT_EQ(p.Errores(), "");
 }
 
@@ -33,7 +34,7 @@ TEST_P(Arranque, AVideoDriverThatDoesNotExistEndsWithTheFirstMessage) {
 TEST_P(Arranque, SdlShutsDownOnlyAfterItHasStarted) {
     const struct {
         const char* driver;
-        const char* salida;
+        const char* escrito;
         const char* marca;
     } casos[] = {
         {"no-such", nullptr, ""},
@@ -48,8 +49,8 @@ TEST_P(Arranque, SdlShutsDownOnlyAfterItHasStarted) {
                                                                  {"LD_PRELOAD", RutaSinVentana},
                                                                  {"VORMA_PRUEBA_MARCA", marca}}));
         ASSERT_EQ(p.Esperar(10000), 1);
-        if (c.salida) {
-            EXPECT_EQ(p.Salida(), c.salida);
+        if (c.escrito) {
+            EXPECT_EQ(p.Escrito(), c.escrito);
         }
         EXPECT_EQ(p.Errores(), "");
         EXPECT_EQ(LeerArchivo(marca), c.marca);
@@ -58,15 +59,15 @@ TEST_P(Arranque, SdlShutsDownOnlyAfterItHasStarted) {
 
 // When its display goes away, Xlib reports either a protocol error or a lost connection; the
 // game must end at once with status 1, silently, whichever comes (real displays are taken away
-// in fin_test.cpp; this makes each report happen every time).
+// in tests/extremo/conexion_test.cpp; this makes each report happen every time).
 TEST_P(Arranque, EitherReportOfALostDisplayEndsTheGameAtOnceWithStatusOne) {
     for (const char* perdida : {"protocolo", "conexion"}) {
         SCOPED_TRACE(perdida);
         Proceso p({Binario()}, Entorno({{"SDL_VIDEODRIVER", "dummy"},
-                                        {"LD_PRELOAD", RutaConexionPerdida},
+                                        {"LD_PRELOAD", RutaSinConexion},
                                         {"VORMA_PERDIDA", perdida}}));
         EXPECT_EQ(p.Esperar(10000), 1) << p.Errores();
-        EXPECT_EQ(p.Salida(), "");
+        EXPECT_EQ(p.Escrito(), "");
         EXPECT_EQ(p.Errores(), "");
     }
 }

@@ -15,6 +15,10 @@
 
 namespace {
 
+// The frame's wait as the rule gives it, stated rather than read from app/interfaz.h's DELAY, so
+// that a changed wait fails.
+const char Espera[] = "SDL_Delay 85";
+
 using Celda = std::pair<int, int>;
 
 std::vector<std::string> Lineas(const std::string& texto) {
@@ -47,7 +51,7 @@ void Fotograma(std::vector<std::string>& log, const std::vector<std::string>& ev
     log.push_back(Rectangulo(manzana, "0x00ff00"));
     log.push_back("SDL_WM_SetCaption \"Vorma -- Puntos: " + std::to_string(puntos) + "\" NULL");
     log.push_back("SDL_Flip");
-    log.push_back("SDL_Delay 85");
+    log.push_back(Espera);
 }
 
 class Programa : public EnCadaLugar<Implementacion> {
@@ -69,7 +73,7 @@ class Programa : public EnCadaLugar<Implementacion> {
     CarpetaTemporal carpeta{"vorma-registro"};
 };
 
-struct Recorrido {
+struct Variante {
     const char* nombre;
     bool come; // the first apple lies on the head's first step, and is eaten there
 };
@@ -94,8 +98,8 @@ TEST_P(Programa, StartsUpThenRunsTheFourPhasesOfEveryFrameInOrder) {
         return std::find(cabezas.begin(), cabezas.end(), c) != cabezas.end();
     };
 
-    for (const Recorrido r :
-         {Recorrido{"apple off the path", false}, Recorrido{"apple on the first step", true}}) {
+    for (const Variante r :
+         {Variante{"apple off the path", false}, Variante{"apple on the first step", true}}) {
         SCOPED_TRACE(r.nombre);
         // A clock reading whose first apple, and the one after it when eaten, suit the run.
         unsigned hora = 1767225600;
@@ -131,7 +135,7 @@ TEST_P(Programa, StartsUpThenRunsTheFourPhasesOfEveryFrameInOrder) {
 
         auto juego = Lanzar({{"VORMA_HORA", std::to_string(hora)}, {"VORMA_GUION", guion}});
         EXPECT_EQ(juego->Esperar(20000), 0) << "Escape should end the game with status 0";
-        EXPECT_EQ(juego->Salida(), "");
+        EXPECT_EQ(juego->Escrito(), "");
         EXPECT_EQ(juego->Errores(), "");
         const std::vector<std::string> log = Lineas(LeerArchivo(Registro()));
         for (size_t i = 0; i < std::max(log.size(), esperado.size()); i++) {
@@ -158,7 +162,7 @@ TEST_P(Programa, ASignalToEndIsACloseRequest) {
         ASSERT_GE(std::count(log.begin(), log.end(), "SDL_Flip"), 2) << "the game did not start";
         kill(juego->Pid(), senal);
         EXPECT_EQ(juego->Esperar(5000), 0) << "the signal should end the game with status 0";
-        EXPECT_EQ(juego->Salida(), "");
+        EXPECT_EQ(juego->Escrito(), "");
         EXPECT_EQ(juego->Errores(), "");
         log = Lineas(LeerArchivo(Registro()));
         const auto quit = std::find(log.begin(), log.end(), "SDL_PollEvent quit");
@@ -166,7 +170,7 @@ TEST_P(Programa, ASignalToEndIsACloseRequest) {
         const std::vector<std::string> cola(quit + 1, log.end());
         ASSERT_GE(cola.size(), 3u);
         EXPECT_EQ(cola[cola.size() - 3], "SDL_Flip") << "the last frame should be drawn";
-        EXPECT_EQ(cola[cola.size() - 2], "SDL_Delay 85");
+        EXPECT_EQ(cola[cola.size() - 2], Espera);
         EXPECT_EQ(cola.back(), "SDL_Quit");
         EXPECT_EQ(std::count(cola.begin(), cola.end(), "SDL_Flip"), 1)
             << "the loop should stop after the frame that drained the request";

@@ -8,7 +8,7 @@ from selenium.webdriver.common.action_chains import ActionChains
 from selenium.webdriver.common.by import By
 from selenium.webdriver.common.keys import Keys
 
-from . import pagina
+from . import guiones, lectura, pagina, reloj
 from .dispositivo import INICIO, Movil
 
 # Every text the score's live region is given, from now on.
@@ -29,26 +29,26 @@ class Lector(Movil):
         self.Contado()
 
     def test_the_score_is_told_as_it_changes_when_each_new_game_eats_the_apple_under_its_head(self):
-        self.Forzado(pagina.HORA_RECTA, self.Contado)
+        self.Forzado(reloj.HORA_RECTA, self.Contado)
 
     def Contado(self):
         """Right to the wall and a new game, then onto the apple: the live region tells the score
         once at each change of the game's, and only then; the new game's caption."""
-        puntos = pagina.Cifras(self.inicio.titulo)
+        puntos = lectura.Cifras(self.inicio.titulo)
         vivo = self.navegador.execute_script(ANOTAR_PUNTOS)
         self.assertEqual(vivo, {"vivo": "polite", "texto": "Score: %d" % puntos},
                          "a polite live region should tell the score: %s" % vivo)
-        self.Guion(pagina.GRABAR_MARCADOR)
+        self.Guion(guiones.GRABAR_MARCADOR)
         self.Deslizar(self.CentroDe("canvas"), "ArrowRight")
         # To the wall and a new game: twenty frames, every one of them setting the caption.
         self.EsperarA(lambda t: self.Cabeza(t)[0] > INICIO[0], 5, "the serpent should move right")
         nueva = self.EsperarNueva("the serpent should run into the wall and a new game start")
         centro = self.CentroDe("canvas")
-        t, meta = self.Comer(lambda flecha: self.Deslizar(centro, flecha))
-        self.assertEqual(t.titulo, pagina.TITULO % meta, "the serpent should eat the apple:" + str(t))
+        t, meta = self.Perseguir(lambda flecha: self.Deslizar(centro, flecha))
+        self.assertEqual(t.titulo, lectura.TITULO % meta, "the serpent should eat the apple:" + str(t))
         # Both read at once: the serpent runs on, and may meet a wall between two reads.
         fotogramas, dichos = self.Guion("return [VormaMarcador, VormaDichos]")
-        juego = [puntos] + [pagina.Cifras(titulo) for titulo, _, _ in fotogramas]
+        juego = [puntos] + [lectura.Cifras(titulo) for titulo, _, _ in fotogramas]
         cambios = ["Score: %d" % b for a, b in zip(juego, juego[1:]) if a != b]
         self.assertIn("Score: %d" % meta, dichos, "eating should tell the new score: %s" % dichos)
         self.assertEqual(dichos, cambios, "the score should be told once at each change of the "

@@ -6,7 +6,7 @@ and the score is in sight beside or above it, following the game.
 """
 
 
-from . import dispositivo, esperar, pagina, pantallas
+from . import dispositivo, esperar, guiones, lectura, pagina, pantallas, reloj, vista
 from .dispositivo import Movil
 
 
@@ -47,7 +47,7 @@ queueMicrotask(() => listo({antes: antes, despues: {canvas: caja('canvas'), cruz
 """
 
 # The most a game can score: every cell but the head's an apple eaten, ten points each.
-MAYOR = (pagina.COLUMNAS * pagina.FILAS - 1) * 10
+MAYOR = (lectura.COLUMNAS * lectura.FILAS - 1) * 10
 
 # name: (width, height, device pixels to a CSS pixel, by touch)
 PANTALLAS = {
@@ -87,7 +87,7 @@ class Ajuste(Movil):
                              "screen, so it scrolls sideways" % (en, m["anchoPagina"]))
         self.assertLessEqual(m["altoPagina"], alto, "%s the page is %d high, taller than the "
                              "screen, so it scrolls" % (en, m["altoPagina"]))
-        encima = self.Guion(pagina.ENCIMA)
+        encima = self.Guion(guiones.ENCIMA)
         self.assertEqual(encima, ["canvas"] * 5, "%s part of the board is hidden (its corners and "
                          "middle show %s)" % (en, encima))
         if tactil:
@@ -97,7 +97,7 @@ class Ajuste(Movil):
         else:
             self.assertIn("Arrow keys", m["ayuda"],
                           "%s the help should speak of keys: %r" % (en, m["ayuda"]))
-        self.Tablero(en, caja)
+        self.Nitido(en, caja)
 
     def Cruz(self, en, tablero, ancho, alto):
         for boton in ("arriba", "abajo", "izquierda", "derecha"):
@@ -116,7 +116,7 @@ class Ajuste(Movil):
         fuera = cruz["x"] + cruz["ancho"] > ancho or cruz["y"] + cruz["alto"] > alto
         self.assertFalse(fuera, "%s the pad is off the screen: %s" % (en, cruz))
 
-    def Tablero(self, en, caja):
+    def Nitido(self, en, caja):
         """The board on the screen: the canvas's cells, in their own colours and nothing between."""
         t = self.Mirar()
         self.Empezada(t, en)
@@ -126,10 +126,10 @@ class Ajuste(Movil):
             self.fail("%s the board is blurred: the screen shows %d colours that are not the "
                       "game's, such as %s" % (en, len(ajenos), ajenos[:3]))
         ancho, alto = imagen.size
-        visto = ["".join(LETRAS.get(imagen.getpixel((int((c + 0.5) * ancho / pagina.COLUMNAS),
-                                                     int((f + 0.5) * alto / pagina.FILAS))), "?")
-                         for c in range(pagina.COLUMNAS)) for f in range(pagina.FILAS)]
-        if visto != self.Guion(pagina.LETRAS_LIENZO):
+        visto = ["".join(LETRAS.get(imagen.getpixel((int((c + 0.5) * ancho / lectura.COLUMNAS),
+                                                     int((f + 0.5) * alto / lectura.FILAS))), "?")
+                         for c in range(lectura.COLUMNAS)) for f in range(lectura.FILAS)]
+        if visto != self.Guion(guiones.LETRAS_LIENZO):
             self.fail("%s the screen does not show the board the game drew" % en)
         # The serpent's cell, as the screen shows it: a square.
         caja = imagen.point(lambda v: 255 if v == 255 else 0).convert("L").point(
@@ -146,7 +146,7 @@ class Ajuste(Movil):
         en = "on %s (%d x %d)" % (nombre, ancho, alto)
         self.Empezada(inicio, en)
         m = self.navegador.execute_script(MARCADOR)
-        self.assertEqual(pagina.Cifras(m["texto"]), pagina.Cifras(inicio.titulo), "%s the score "
+        self.assertEqual(lectura.Cifras(m["texto"]), lectura.Cifras(inicio.titulo), "%s the score "
                          "should be in sight from the start, reading the game's %s, but it reads %r"
                          % (en, inicio.titulo, m["texto"]))
         fuera = m["x"] < 0 or m["y"] < 0 or m["x"] + m["ancho"] > ancho or m["y"] + m["alto"] > alto
@@ -162,7 +162,7 @@ class Ajuste(Movil):
         self.assertTrue(encima or al_lado, "%s the score should be above the board or beside it: "
                         "score %s, board %s" % (en, m, tablero))
         crecido = self.navegador.execute_async_script(CRECER, MAYOR)
-        self.assertEqual(pagina.Cifras(crecido["texto"]), MAYOR, "%s a score of %d should show in "
+        self.assertEqual(lectura.Cifras(crecido["texto"]), MAYOR, "%s a score of %d should show in "
                          "the frame the game sets it, but the score reads %r"
                          % (en, MAYOR, crecido["texto"]))
         self.assertEqual(crecido["despues"], crecido["antes"], "%s the board or the pad moved when "
@@ -171,23 +171,23 @@ class Ajuste(Movil):
             self.fail("%s a score of %d is cut off" % (en, MAYOR))
         # From the next frame on, the game's own caption again.
         (self.Forzar if forzada else self.Empezar)(hora)
-        self.navegador.execute_script(pagina.GRABAR_MARCADOR)
-        t, meta = pagina.Pagina.Comer(self, self.Pulsar, 45)
-        self.assertEqual(t.titulo, pagina.TITULO % meta, "%s the serpent should eat the apple:%s"
+        self.navegador.execute_script(guiones.GRABAR_MARCADOR)
+        t, meta = pagina.Pagina.Perseguir(self, self.Pulsar, 45)
+        self.assertEqual(t.titulo, lectura.TITULO % meta, "%s the serpent should eat the apple:%s"
                          % (en, t))
         # Straight on, the serpent meets a wall within a row's length of cells.
         nueva = self.EsperarNueva("%s after the apple the serpent should run into the wall" % en)
-        fotogramas = self.navegador.execute_script(pagina.MARCADOR_GRABADO)
-        leidos = [(pagina.Cifras(titulo), pagina.Cifras(texto)) for titulo, texto, _ in fotogramas]
+        fotogramas = self.navegador.execute_script(guiones.MARCADOR_GRABADO)
+        leidos = [(lectura.Cifras(titulo), lectura.Cifras(texto)) for titulo, texto, _ in fotogramas]
         comida = next((i for i, (juego, _) in enumerate(leidos) if juego == meta), len(leidos))
         # The wall's frame is the new game's first, known by the rule: the game that starts may
         # eat its apple at once and score what the ended one had.
         muro = next((i for i, (titulo, _, blancas) in enumerate(fotogramas)
-                     if i > comida and pagina.Nueva(blancas, titulo)), len(leidos))
+                     if i > comida and vista.Nueva(blancas, titulo)), len(leidos))
         if muro == len(leidos):
             self.fail("%s no frame after the apple shows the new game the wall starts: %s"
                       % (en, [(juego, b) for (juego, _), (_, _, b) in zip(leidos, fotogramas)][-3:]))
-        tras = pagina.Cifras(nueva.titulo)
+        tras = lectura.Cifras(nueva.titulo)
         self.assertEqual(leidos[muro][0], tras, "%s the new game seen after the wall should be the "
                          "one its frame starts" % en)
         for puntos, desde, cuando in ((meta, comida, "after an apple is eaten"),
@@ -207,12 +207,12 @@ class Ajuste(Movil):
                 self.Marcador(nombre, *pantalla)
 
     def test_the_score_follows_a_game_whose_new_games_eat_the_apple_drawn_under_the_head(self):
-        self.Forzado(pagina.HORA_COMIDA, lambda: self.Marcador(
-            "a phone", *PANTALLAS["a phone"], hora=pagina.HORA_COMIDA, forzada=True))
+        self.Forzado(reloj.HORA_COMIDA, lambda: self.Marcador(
+            "a phone", *PANTALLAS["a phone"], hora=reloj.HORA_COMIDA, forzada=True))
 
     def test_the_wall_is_found_by_the_new_game_where_that_game_scores_what_the_ended_one_had(self):
-        self.assertEqual(self.Marcador("a phone", *PANTALLAS["a phone"], hora=pagina.HORA_IGUAL),
-                         pagina.TITULO % 10, "at the hour forced, the game the wall started should "
+        self.assertEqual(self.Marcador("a phone", *PANTALLAS["a phone"], hora=reloj.HORA_IGUAL),
+                         lectura.TITULO % 10, "at the hour forced, the game the wall started should "
                          "have eaten the apple drawn under its head, scoring the 10 of the game before")
 
     def test_the_board_fits_every_screen(self):

@@ -1,5 +1,5 @@
 """azar.py -- the game's draws as its web build makes them, to find the hours the suites give the
-page's clock (pagina.HORA_LIBRE, HORA_RECTA, HORA_COMIDA, HORA_IGUAL): Emscripten's libc is musl,
+page's clock (reloj.HORA_LIBRE, HORA_RECTA, HORA_COMIDA, HORA_IGUAL): Emscripten's libc is musl,
 whose rand() is a 64-bit LCG that srand(s) starts at s - 1, and the game seeds it with time(NULL),
 the second, once per page: every later game of the page draws on from there.
 
@@ -8,7 +8,7 @@ the second, once per page: every later game of the page draws on from there.
 
 import sys
 
-from .pagina import COLUMNAS, FILAS, INICIO
+from .lectura import COLUMNAS, FILAS, INICIO
 
 MULTIPLICADOR = 6364136223846793005
 MASCARA = (1 << 64) - 1
@@ -27,7 +27,7 @@ def Rand(hora):
         yield estado >> 33
 
 
-def Manzana(sorteo, cuerpo=()):
+def Colocada(sorteo, cuerpo=()):
     """The game's apple: x drawn first, then y, drawn again while it lies on the body behind the
     head, as after an apple is eaten."""
     while True:
@@ -42,10 +42,10 @@ def Recta(hora):
     (right along the middle row, up from right of the middle), and the game a wall then starts
     draws its apple under its head."""
     sorteo = Rand(hora)
-    if Manzana(sorteo) != INICIO:
+    if Colocada(sorteo) != INICIO:
         return False
-    siguiente = Manzana(sorteo, {(0, 0)})
-    return siguiente[1] > INICIO[1] and siguiente[0] < INICIO[0] and Manzana(sorteo) == INICIO
+    siguiente = Colocada(sorteo, {(0, 0)})
+    return siguiente[1] > INICIO[1] and siguiente[0] < INICIO[0] and Colocada(sorteo) == INICIO
 
 
 def Comida(hora):
@@ -54,13 +54,13 @@ def Comida(hora):
     one after that is off that apple's row and column, the way on to a wall; and the game the
     wall starts draws its apple under its head."""
     sorteo = Rand(hora)
-    if Manzana(sorteo) != INICIO:
+    if Colocada(sorteo) != INICIO:
         return False
-    comida = Manzana(sorteo, {(0, 0)})
+    comida = Colocada(sorteo, {(0, 0)})
     if comida[0] in (0, INICIO[0], CANDIDATAS[0] - 1) or abs(comida[1] - INICIO[1]) < 3:
         return False
-    despues = Manzana(sorteo)
-    return despues[0] != comida[0] and despues[1] != comida[1] and Manzana(sorteo) == INICIO
+    despues = Colocada(sorteo)
+    return despues[0] != comida[0] and despues[1] != comida[1] and Colocada(sorteo) == INICIO
 
 
 def Apartada(comida):
@@ -85,8 +85,8 @@ def Libre(hora):
     if INICIO in primera or not Apartada(primera[0]):
         return False
     sorteo = Rand(hora)
-    comida = Manzana(sorteo)
-    despues = Manzana(sorteo, {Detras(comida)})
+    comida = Colocada(sorteo)
+    despues = Colocada(sorteo, {Detras(comida)})
     return despues[0] != comida[0] and despues[1] != comida[1]
 
 
@@ -95,11 +95,11 @@ def Igual(hora):
     off its row and column, the way on to a wall, and the game the wall starts draws its apple
     under its head: that game's score is 10 as the ended one's was."""
     sorteo = Rand(hora)
-    comida = Manzana(sorteo)
+    comida = Colocada(sorteo)
     if comida == INICIO or not Apartada(comida):
         return False
-    despues = Manzana(sorteo, {Detras(comida)})
-    return despues[0] != comida[0] and despues[1] != comida[1] and Manzana(sorteo) == INICIO
+    despues = Colocada(sorteo, {Detras(comida)})
+    return despues[0] != comida[0] and despues[1] != comida[1] and Colocada(sorteo) == INICIO
 
 
 def Buscar(condicion, desde):

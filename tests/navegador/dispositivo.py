@@ -8,8 +8,8 @@ import io
 
 from PIL import Image
 
-from . import pagina, pantallas
-from .pagina import COLUMNAS, INICIO
+from . import pagina, pantallas, reloj, vista
+from .lectura import COLUMNAS, INICIO
 
 CODIGOS = {"ArrowLeft": 37, "ArrowUp": 38, "ArrowRight": 39, "ArrowDown": 40}
 NOMBRES = {"ArrowUp": "up", "ArrowDown": "down", "ArrowLeft": "left", "ArrowRight": "right"}
@@ -51,8 +51,8 @@ class Movil(pagina.Pagina):
     def Grabar(self, todo=True):
         super().Grabar(todo)
 
-    def Comer(self, apretar, segundos=45):
-        return super().Comer(apretar, segundos)
+    def Perseguir(self, apretar, segundos=45):
+        return super().Perseguir(apretar, segundos)
 
 
 class Maneras:
@@ -69,12 +69,12 @@ class Maneras:
                      "%s should reach the game as a press of the %s arrow key"
                      % (self.Como(flecha), NOMBRES[flecha]), 0.02)
         # Any key more the press gives comes before the page has drawn again.
-        self.Cuadros()
+        self.Repintada()
         teclas = self.Teclas()[antes:]
         self.assertEqual(teclas, esperadas, "%s should reach the game as one press of the %s arrow "
                          "key, but the page gave it %s" % (self.Como(flecha), NOMBRES[flecha], teclas))
 
-    def Derecha(self):
+    def HaciaLaDerecha(self):
         """Right from the start, one cell a frame, to the wall and a new game."""
         self.Grabar()
         self.Esperar(self.Fotogramas, lambda f: len(f) >= 2, 10, "the game should go on drawing",
@@ -96,15 +96,15 @@ class Maneras:
         fotogramas = self.Fotogramas()
         muro = primero + len(esperadas) - 1
         cola = (COLUMNAS - len(fotogramas[muro - 1]["cabezas"]), INICIO[1])
-        self.assertTrue(pagina.Nueva(fotogramas[muro]["cabezas"], fotogramas[muro]["titulo"], cola),
+        self.assertTrue(vista.Nueva(fotogramas[muro]["cabezas"], fotogramas[muro]["titulo"], cola),
                         "the wall should start a new game: %s" % fotogramas[muro])
         return fotogramas[muro]["titulo"]
 
     def test_a_press_starts_a_still_serpent_one_cell_a_frame_to_the_right(self):
-        self.Derecha()
+        self.HaciaLaDerecha()
 
     def test_the_same_when_each_new_game_eats_the_apple_drawn_under_its_head(self):
-        self.Forzado(pagina.HORA_RECTA, self.Derecha)
+        self.Forzado(reloj.HORA_RECTA, self.HaciaLaDerecha)
 
     def ArribaYAbajo(self, hora=None):
         # The serpent is a second from the top wall once it turns up; on a loaded machine the
@@ -122,7 +122,7 @@ class Maneras:
         self.ArribaYAbajo()
 
     def test_up_and_down_the_same_when_each_new_game_eats_the_apple_drawn_under_its_head(self):
-        self.Forzado(pagina.HORA_RECTA, lambda: self.ArribaYAbajo(pagina.HORA_RECTA))
+        self.Forzado(reloj.HORA_RECTA, lambda: self.ArribaYAbajo(reloj.HORA_RECTA))
 
     def SubirYBajar(self):
         """Right, up, then down while going up: whether the press down came in time."""
@@ -153,5 +153,5 @@ class Maneras:
         return self.Recorrido(llegada)[:1] != [INICIO]
 
     def test_steering_onto_the_apple_scores_ten(self):
-        t, meta = self.Comer(self.Apretar)
+        t, meta = self.Perseguir(self.Apretar)
         self.Comido(t, meta, self.Como(None))

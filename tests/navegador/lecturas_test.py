@@ -6,7 +6,9 @@ each of the game's chances: a new game whatever its apple did, and a serpent jus
 
 import unittest
 
-from .pagina import COLUMNAS, ESQUINA, FILAS, INICIO, TITULO, Crecida, Nueva, Principal, Tablero
+from .lectura import COLUMNAS, ESQUINA, FILAS, INICIO, TITULO
+from .pagina import Principal
+from .vista import Crecida, Nueva, Vista
 
 
 def Puesto(blancas, manzanas, puntos):
@@ -15,7 +17,7 @@ def Puesto(blancas, manzanas, puntos):
     for letra, celdas in (("b", blancas), ("v", manzanas)):
         for c, f in celdas:
             filas[f][c] = letra
-    return Tablero({"filas": ["".join(f) for f in filas], "titulo": TITULO % puntos,
+    return Vista({"filas": ["".join(f) for f in filas], "titulo": TITULO % puntos,
                     "ancho": COLUMNAS * 20, "alto": FILAS * 20, "fallo": None, "fin": False})
 
 

@@ -11,9 +11,9 @@ engine's, so that -k Firefox runs one engine's.
 import os
 import unittest
 
-from . import por_teclas, pagina, sin_red
+from . import guiones, lectura, pagina, por_teclas, reloj, sin_red
 from .motores import chromium, firefox, webkit
-from .pagina import INICIO, TITULO
+from .lectura import INICIO, TITULO
 from .pantallas import ESCRITORIO, PORTATIL, TELEFONO
 
 # The score shown beside the board: its text, its box, and what is seen at its middle.
@@ -43,7 +43,7 @@ class Marcador(pagina.Pagina):
     PANTALLA = ESCRITORIO
     TACTIL = True
 
-    def Puntos(self, en):
+    def PuntosEnVista(self, en):
         m = self.Guion(MARCADOR)
         self.assertIsNotNone(m, "%s the page shows no score (no #marcador)" % en)
         self.assertTrue(m["ancho"] > 0 and m["alto"] > 0 and m["visto"], "%s the score is not in "
@@ -54,35 +54,35 @@ class Marcador(pagina.Pagina):
         return m["texto"]
 
     def Lee(self, puntos, en):
-        self.Esperar(lambda: self.Puntos(en), lambda texto: pagina.Cifras(texto) == puntos, 2,
+        self.Esperar(lambda: self.PuntosEnVista(en), lambda texto: lectura.Cifras(texto) == puntos, 2,
                      "%s the score in sight should read %d" % (en, puntos), 0.02)
 
     def test_the_score_is_in_sight_on_a_phone_and_a_desktop(self):
         for nombre, pantalla in (("a phone", TELEFONO), ("a desktop", PORTATIL)):
             with self.subTest(nombre):
                 self.motor.EmularPantalla(*pantalla)
-                self.Lee(pagina.Cifras(self.Empezar().titulo), "on %s" % nombre)
+                self.Lee(lectura.Cifras(self.Empezar().titulo), "on %s" % nombre)
 
     def test_the_score_in_the_title_and_in_sight_is_10_after_an_apple_and_0_after_the_wall(self):
         self.Seguido()
 
     def test_the_score_in_sight_follows_new_games_that_eat_the_apple_drawn_under_the_head(self):
-        self.Forzado(pagina.HORA_COMIDA, self.Seguido)
+        self.Forzado(reloj.HORA_COMIDA, self.Seguido)
 
     def Seguido(self):
         """The score in sight from the start, after an apple and after the wall's new game (0, or
         10 where it ate the apple drawn under its head); the new game's caption."""
-        self.Lee(pagina.Cifras(self.inicio.titulo), "at the start")
+        self.Lee(lectura.Cifras(self.inicio.titulo), "at the start")
         # Every frame's caption and score in sight are kept: the serpent may meet a wall a frame
         # after the apple, sooner than a look from outside could see the 10.
-        self.Guion(pagina.GRABAR_MARCADOR)
-        t, meta = self.Comer(self.Pulsar, 45)
+        self.Guion(guiones.GRABAR_MARCADOR)
+        t, meta = self.Perseguir(self.Pulsar, 45)
         self.assertEqual(t.titulo, TITULO % meta, "steering onto the apple by keys:" + str(t))
         # Nothing steers it any more: on to a wall and a new game.
         nueva = self.EsperarNueva("the serpent should reach a wall")
-        self.Lee(pagina.Cifras(nueva.titulo), "after the wall")
-        cifras = [(pagina.Cifras(titulo), pagina.Cifras(texto))
-                  for titulo, texto, _ in self.Guion(pagina.MARCADOR_GRABADO)]
+        self.Lee(lectura.Cifras(nueva.titulo), "after the wall")
+        cifras = [(lectura.Cifras(titulo), lectura.Cifras(texto))
+                  for titulo, texto, _ in self.Guion(guiones.MARCADOR_GRABADO)]
         self.assertIn((meta, meta), cifras, "after an apple the score in sight should read %d" % meta)
         self.assertEqual([c for c in cifras if c[0] != c[1]], [],
                          "the score in sight should be the caption's in every frame")
@@ -109,7 +109,7 @@ class Pantallas(pagina.Pagina):
                                msg="%s the board is not 4:3: %g x %g" % (en, caja["ancho"], caja["alto"]))
         self.assertLessEqual(m["anchoPagina"], m["ancho"], "%s the page scrolls sideways" % en)
         self.assertLessEqual(m["altoPagina"], m["alto"], "%s the page scrolls" % en)
-        encima = self.Guion(pagina.ENCIMA)
+        encima = self.Guion(guiones.ENCIMA)
         self.assertEqual(encima, ["canvas"] * 5, "%s part of the board is hidden (its corners and "
                          "middle show %s)" % (en, encima))
         self.Empezada(self.Mirar(), en)

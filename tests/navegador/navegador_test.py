@@ -1,12 +1,14 @@
 """navegador_test.py -- plays the web build in a real headless Chromium, with real key events, on
-a desktop's screen: the game by keys, its end and the page opened as a file (por_teclas.py, played in
-the other engines too), and what only Chromium's driver can look at.
+a desktop's screen: the game by keys, its end and the page opened as a file (por_teclas.py, played
+in the other engines too), what only Chromium's driver can look at, and the game started and
+steered where the browser has no Uint8Array.fromHex (SinFromHex: its WebAssembly read back from
+hex by web/binario.js's own loop).
 
     /usr/bin/python3 -m tests.navegador.navegador_test [FOLDER] [unittest options]
 """
 
 from . import por_teclas, pagina, pantallas
-from .pagina import INICIO
+from .lectura import INICIO
 
 # The game by keys and its end, as por_teclas.py plays them in every engine.
 PorTeclas, Fin = por_teclas.PorTeclas, por_teclas.Fin

@@ -3,9 +3,9 @@ every engine plays, in Chromium by navegador_test.py and in the others by motore
 
 import os
 
-from . import pagina
-from .pagina import (COLUMNAS, ESPERA, ESQUINA, FILAS, INICIO, Carrera, Cifras, Fila, Nueva,
-                     Primero)
+from . import pagina, reloj
+from .lectura import COLUMNAS, ESPERA, ESQUINA, FILAS, INICIO, Cifras, Fila
+from .vista import Carrera, Nueva, Primero
 
 # Whether an element is shown, and its text.
 VISIBLE = """
@@ -63,14 +63,14 @@ class PorTeclas(pagina.Pagina):
                          mensaje)
         return hechos[-1]["titulo"]
 
-    def Quieta(self):
+    def SeQuedaQuieta(self):
         """Records the frames from now on, and waits for two still ones before any key."""
         self.Grabar()
         self.Esperar(self.Fotogramas, lambda f: len(f) >= 2, 10, "the game should go on drawing",
                      0.05)
 
     def Ritmo(self):
-        self.Quieta()
+        self.SeQuedaQuieta()
         self.Pulsar("ArrowRight")
         # Looked at seldom and lightly: reading the whole board would take the page's time
         # from the game.
@@ -95,10 +95,10 @@ class PorTeclas(pagina.Pagina):
         self.Ritmo()
 
     def test_the_same_when_each_new_game_eats_the_apple_drawn_under_its_head(self):
-        self.Forzado(pagina.HORA_RECTA, self.Ritmo)
+        self.Forzado(reloj.HORA_RECTA, self.Ritmo)
 
     def Reves(self):
-        self.Quieta()
+        self.SeQuedaQuieta()
         self.Pulsar("ArrowRight")
         self.EsperarA(lambda t: self.Cabeza(t) != INICIO, 5, "the serpent should move right")
         self.Pulsar("ArrowLeft")
@@ -113,7 +113,7 @@ class PorTeclas(pagina.Pagina):
         self.Reves()
 
     def test_a_reversal_is_refused_when_each_new_game_eats_the_apple_drawn_under_its_head(self):
-        self.Forzado(pagina.HORA_RECTA, self.Reves)
+        self.Forzado(reloj.HORA_RECTA, self.Reves)
 
     def test_a_key_held_down_is_one_press(self):
         # Up, then left: the browser's repeats of a still held up arrow would turn it up again.
@@ -135,7 +135,7 @@ class PorTeclas(pagina.Pagina):
                          "a held up arrow's repeated keydown turned the serpent: %s" % camino)
 
     def test_steering_onto_the_apple_scores_ten_and_grows_the_serpent(self):
-        t, meta = self.Comer(self.Pulsar, 30)
+        t, meta = self.Perseguir(self.Pulsar, 30)
         self.Comido(t, meta, "keys")
 
 
@@ -162,7 +162,7 @@ class Fin(pagina.Pagina):
     def test_a_page_opened_as_a_file_plays(self):
         # The page fetches nothing to start: its one script holds the game's WebAssembly.
         self.motor.Ir("file://" + os.path.abspath(os.path.join(self.Carpeta(), "vorma.html"))
-                      + "#hora=%d" % pagina.HORA_LIBRE)
+                      + "#hora=%d" % reloj.HORA_LIBRE)
         t = self.EsperarA(lambda t: t.titulo.startswith("Vorma --"), 20,
                           "the page opened as a file should play in %s" % self.MOTOR.NOMBRE)
         self.Empezada(t, "from a file")

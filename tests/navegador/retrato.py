@@ -9,7 +9,7 @@ FOLDER is a web build (build-web by default); PICTURE is docs/vorma-movil.png by
 import sys
 import time
 
-from . import esperar, pagina, pantallas, servir
+from . import esperar, gestos, guiones, pantallas, servir
 from .motores import chromium
 
 
@@ -25,9 +25,9 @@ def Retrato(carpeta, destino):
                         lambda titulo: titulo.startswith("Vorma --"), 20,
                         "the page never showed the game's caption")
         # The pauses between swipes are the picture's: how far the serpent goes each way.
-        centro = pagina.Centro(motor.Guion(pagina.CAJA, "canvas"))
+        centro = gestos.Centro(motor.Guion(guiones.CAJA, "canvas"))
         for flecha, pausa in (("ArrowRight", 0.5), ("ArrowUp", 0.35), ("ArrowLeft", 0.1)):
-            motor.Arrastrar(pagina.Trazo(centro, flecha))
+            gestos.Deslizar(motor.Arrastrar, centro, flecha)
             time.sleep(pausa)
         with open(destino, "wb") as f:
             f.write(motor.Foto())

@@ -13,8 +13,8 @@ import threading
 import time
 
 
-from . import pagina, pantallas, servir
-from .pagina import INICIO
+from . import pagina, pantallas, previos, servir
+from .lectura import INICIO
 
 
 FUENTES = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..")
@@ -160,7 +160,7 @@ class UnaVisita(SinRed):
         # Less the worker itself, which the browser keeps with its registration (WebKit lists
         # it among the page's loads), and what a suite's server puts first in the page.
         faltan = sorted(set(cargados) - set(*guardados.values()) - {
-            self.origen + "/trabajador.js", self.origen + pagina.Previos.DIRECCION})
+            self.origen + "/trabajador.js", self.origen + previos.Previos.ARCHIVO})
         self.assertEqual(faltan, [], "files the page needs are not kept for offline play: %s" % faltan)
         self.Parar()
         try:

@@ -9,7 +9,7 @@ from selenium.webdriver.common.action_chains import ActionChains
 from selenium.webdriver.common.by import By
 from selenium.webdriver.common.keys import Keys
 
-from . import pagina
+from . import lectura, pagina, vista
 from .dispositivo import INICIO, Maneras, Movil, NOMBRES
 
 
@@ -57,8 +57,8 @@ class Fin(Movil):
         self.assertFalse(self.navegador.find_element(By.ID, "cruz").is_displayed(),
                          "the pad of an ended game should be gone")
         self.Tocar(self.CentroDe("otra"))
-        nueva = self.EsperarA(lambda t: not t.fin and pagina.Nueva(t.Donde("b"), t.titulo,
-                                                                    pagina.ESQUINA), 20,
+        nueva = self.EsperarA(lambda t: not t.fin and vista.Nueva(t.Donde("b"), t.titulo,
+                                                                    lectura.ESQUINA), 20,
                               "a tap on New game should start a new game")
         self.Empezada(nueva, "after New game")
         self.Deslizar(self.CentroDe("canvas"), "ArrowLeft")
@@ -75,7 +75,7 @@ class Fin(Movil):
         # The drag is handed to the page before it returns: a scroll it started shows once the
         # page has drawn again, and a step of the serpent by the game's next frames.
         desde = len(self.Fotogramas())
-        self.Cuadros()
+        self.Repintada()
         self.Esperar(self.Fotogramas, lambda f: len(f) >= desde + 2, 10,
                      "the game should go on drawing", 0.05)
         self.assertEqual(self.navegador.execute_script("return [scrollX, scrollY]"), [0, 0],

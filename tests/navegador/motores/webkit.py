@@ -1,7 +1,7 @@
 """webkit.py -- WebKitGTK's MiniBrowser by WebKitWebDriver, on an X server of its own. Its window
 cannot be narrower than about 447 px, so a phone's screen is a frame of the phone's size inside
 it; its driver reads no console and runs no script before the page's own, so those scripts come
-from the suite's server, first in the page (pagina.Previos). It has no touch, but passes a pen
+from the suite's server, first in the page (previos.Previos). It has no touch, but passes a pen
 as a pen. Named by VORMA_WEBKITDRIVER and VORMA_MINIBROWSER when not in Debian's places."""
 
 import glob
@@ -17,8 +17,7 @@ from selenium.webdriver.common.actions import interaction
 from selenium.webdriver.common.actions.action_builder import ActionBuilder
 from selenium.webdriver.common.actions.pointer_input import PointerInput
 
-from .. import esperar
-from .. import pagina
+from .. import esperar, previos
 from . import chromium, sonda
 
 NOMBRE = "WebKit"
@@ -28,13 +27,23 @@ PAGINA_IDA = (NoSuchFrameException,)
 ANCHO_MINIMO = 447
 
 
+# The options of every Xvfb the project starts, with their reasons.
+OPCIONES = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..", "..", "scripts",
+                        "lib", "xvfb-opciones")
+
+
 def Xvfb():
-    """A private X server on a display number it picks itself, with the options of the tests' own
-    Xvfb (their reasons are in tests/extremo/lugar.cpp) but a larger screen: MiniBrowser's
-    window must hold the laptop's 1366 pixels across (pantallas.PORTATIL)."""
-    servidor = subprocess.Popen(["Xvfb", "-displayfd", "1", "-screen", "0", "1600x1200x24",
-                                 "-nolisten", "tcp", "-noreset"], stdout=subprocess.PIPE,
-                                stderr=subprocess.DEVNULL)
+    """A private X server on a display number it picks itself, with the options of every Xvfb of
+    the project (scripts/lib/xvfb-opciones) but a larger screen: MiniBrowser's window must hold
+    the laptop's 1366 pixels across (pantallas.PORTATIL)."""
+    orden = ["Xvfb"]
+    with open(OPCIONES) as f:
+        for linea in f.read().splitlines():
+            if linea.startswith("-screen"):
+                linea = "-screen 0 1600x1200x24"
+            if linea.startswith("-"):
+                orden += linea.split()
+    servidor = subprocess.Popen(orden, stdout=subprocess.PIPE, stderr=subprocess.DEVNULL)
     numero = servidor.stdout.readline().strip()
     if not numero:
         raise AssertionError("Xvfb did not start")
@@ -74,7 +83,7 @@ class Motor:
         # The phone's screen: the page in a frame of its size, at the window's corner, on a
         # page of its origin, without which WebKit gives the frame no offline worker.
         partes = urllib.parse.urlsplit(url)
-        self.navegador.get("%s://%s%s" % (partes.scheme, partes.netloc, pagina.Previos.MARCO))
+        self.navegador.get("%s://%s%s" % (partes.scheme, partes.netloc, previos.Previos.MARCO))
         self.navegador.execute_script(
             "const m = Object.assign(document.createElement('iframe'), {src: arguments[0]});"
             "m.style = 'border: 0; display: block; width: ' + arguments[1] + 'px; height: ' +"
@@ -95,7 +104,7 @@ class Motor:
     def Previos(self):
         return self.previos
 
-    # From the suite's server, which puts the scripts first in the page (pagina.Previos).
+    # From the suite's server, which puts the scripts first in the page (previos.Previos).
     def Antes(self, guion):
         self.previos.append(guion)
 

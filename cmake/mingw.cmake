@@ -1,4 +1,4 @@
-# windows.cmake -- builds for 64-bit Windows with Debian's mingw-w64 -posix compilers, against
+# mingw.cmake -- builds for 64-bit Windows with Debian's mingw-w64 -posix compilers, against
 # the SDL 1.2 and GoogleTest that scripts/lib/bibliotecas-windows builds, and runs what it built
 # under Wine. Set VORMA_BIBLIOTECAS to that prefix (empty while those libraries are built).
 set(VORMA_BIBLIOTECAS "" CACHE PATH "Prefix of SDL 1.2 and GoogleTest built for Windows")

@@ -1,4 +1,4 @@
-// conexion_perdida.cpp -- preloaded into the game: at its first flip, Xlib reports the display lost
+// sin_conexion.cpp -- preloaded into the game: at its first flip, Xlib reports the display lost
 
 #include <SDL.h>
 #include <X11/Xlib.h>

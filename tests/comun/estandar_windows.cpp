@@ -1,4 +1,4 @@
-// salida_windows.cpp -- a suite's standard output in binary mode on Windows: its lines end in a
+// estandar_windows.cpp -- a suite's standard output in binary mode on Windows: its lines end in a
 // bare newline, as CTest's reader of GoogleTest's list of cases expects
 
 #include <fcntl.h>

@@ -1,4 +1,4 @@
-# cruzado.cmake -- builds for another Debian architecture with Debian's cross compilers, against
+# cruzada.cmake -- builds for another Debian architecture with Debian's cross compilers, against
 # an unpacked root of that architecture (scripts/cross makes one), and runs what it built under
 # qemu-user. Set VORMA_ARQUITECTURA (arm64, armhf or s390x) and VORMA_RAIZ (the root).
 set(VORMA_ARQUITECTURA "" CACHE STRING "Debian architecture to build for")
