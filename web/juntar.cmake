@@ -9,6 +9,8 @@
 set(partes "")
 if(PAGINA)
   file(READ ${PAGINA} partes)
+  # Its comments, whole lines of them, are for its readers, not for every visit's bytes.
+  string(REGEX REPLACE "\n *//[^\n]*" "" partes "${partes}")
 endif()
 file(READ ${ENLAZADO}.wasm VORMA_HEX HEX)
 file(READ ${BINARIO} binario)
