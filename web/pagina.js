@@ -296,14 +296,9 @@ function Guardar() {
   });
   navigator.serviceWorker.register("trabajador.js").then(function (registro) {
     Registro = registro;
-    // A new build the navigation's own update check began installing before register()
-    // answered has already told of it: it is followed as it is found.
-    var Seguir = function () {
-      if (registro.installing)
-        registro.installing.addEventListener("statechange", Relevar);
-    };
-    registro.addEventListener("updatefound", Seguir);
-    Seguir();
+    registro.addEventListener("updatefound", function () {
+      registro.installing.addEventListener("statechange", Relevar);
+    });
     Relevar();
   }, function (e) {
     console.warn("Vorma will need the network again next time: " + e);
