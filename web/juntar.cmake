@@ -12,6 +12,8 @@
 set(guion "")
 if(PAGINA)
   file(READ ${PAGINA} guion)
+  # Its comments, whole lines of them, are for its readers, not for every visit's bytes.
+  string(REGEX REPLACE "\n *//[^\n]*" "" guion "${guion}")
 endif()
 file(READ ${ENLAZADO}.wasm VORMA_HEX HEX)
 file(READ ${BINARIO} binario)
@@ -67,3 +69,5 @@ set(VORMA_ESTILO "${estilo}")
 file(READ ${PLANTILLA} plantilla)
 string(CONFIGURE "${plantilla}" pagina @ONLY)
 file(WRITE ${SALIDA} "${pagina}")
+# The script as the page holds it, for the checks that read it as JavaScript (check-web).
+file(WRITE ${ENLAZADO}-pagina.js "${guion}")

@@ -3,35 +3,16 @@
 // offline play
 "use strict";
 
-// Tab moves between the page's buttons and Enter or Space presses one: SDL would swallow these
-// keys, which the game does not read.
-function ParaLaPagina(e) {
-  return e.key === "Tab" ||
-    (e.target instanceof HTMLButtonElement && (e.key === "Enter" || e.key === " "));
-}
-
 // The game's keyboard handlers are kept so that they can be taken off when it ends: left on,
-// they would go on swallowing every key of a page whose game no longer reads them.
+// they would go on keeping the arrows and Escape from a page whose game no longer reads them.
 var Teclado = {
   escuchas: [],
   addEventListener: function (tipo, f) {
-    var g = function (e) {
-      if (!ParaLaPagina(e))
-        f(e);
-    };
-    document.addEventListener(tipo, g);
-    this.escuchas.push([tipo, f, g]);
-  },
-  removeEventListener: function (tipo, f) {
-    this.escuchas = this.escuchas.filter(function (e) {
-      if (e[0] !== tipo || e[1] !== f)
-        return true;
-      document.removeEventListener(tipo, e[2]);
-      return false;
-    });
+    document.addEventListener(tipo, f);
+    this.escuchas.push([tipo, f]);
   },
   Soltar: function () {
-    this.escuchas.forEach(function (e) { document.removeEventListener(e[0], e[2]); });
+    this.escuchas.forEach(function (e) { document.removeEventListener(e[0], e[1]); });
     this.escuchas = [];
   }
 };
@@ -212,9 +193,10 @@ new MutationObserver(function () {
     Marcador.textContent = "Score: " + cuenta[1];
 }).observe(document.querySelector("title"), {childList: true, characterData: true, subtree: true});
 
-// The arrows steer, so they never scroll the page, before, during or after a game.
+// The arrows steer, so they never scroll the page, before, during or after a game; with Ctrl,
+// Alt or Meta held they are the browser's (back, forward, a word on).
 window.addEventListener("keydown", function (e) {
-  if (Codigos[e.key])
+  if (Codigos[e.key] && !e.ctrlKey && !e.altKey && !e.metaKey)
     e.preventDefault();
 }, true);
 // A long press on the board or the pad is a finger held still, not a call for a menu.
@@ -234,7 +216,8 @@ document.getElementById("otra").addEventListener("click", function () {
   location.reload();
 });
 
-// The first failure is the one to tell.
+// The first failure is the one to tell, and it is told whenever it comes: an error thrown in
+// the runtime or the page, before the first frame or after it, is never a page left blank.
 function Fallo(texto) {
   if (!document.getElementById("fallo").hidden)
     return;
@@ -244,6 +227,55 @@ function Fallo(texto) {
 function Parada(motivo) {
   Fallo("Vorma stopped and cannot go on in this browser (" + motivo + "). Reloading the " +
     "page starts it again.");
+}
+function SinWasm(motivo) {
+  Fallo("Vorma cannot start: this browser does not run WebAssembly, which the game is made of" +
+    (motivo ? " (" + motivo + ")." : "."));
+}
+window.addEventListener("error", function (e) { Parada(e.error || e.message); });
+window.addEventListener("unhandledrejection", function (e) { Parada(e.reason); });
+
+// The names the module exports, from its export section (7), each entry a name, a kind and an
+// index: the runtime takes its exports as its script runs.
+function Exportados(b) {
+  var i = 8, nombres = [];
+  function Numero() {
+    for (var n = 0, d = 0; b[i] & 128; d += 7)
+      n |= (b[i++] & 127) << d;
+    return n | b[i++] << d;
+  }
+  while (i < b.length) {
+    var id = b[i++], fin = Numero() + i;
+    for (var n = id === 7 ? Numero() : 0; n--; i++, Numero()) {
+      var largo = Numero();
+      nombres.push(String.fromCharCode.apply(null, b.subarray(i, i += largo)));
+    }
+    i = fin;
+  }
+  return nombres;
+}
+
+// A browser that refuses to compile a module this large at once on its thread (Chromium before
+// 115, some WebViews) compiles it while the page waits; the runtime is handed at once exports
+// that call the module's once it is there, and starts the game as the module arrives.
+function Instanciar(importados, recibir) {
+  var exportes = {}, modulo;
+  Exportados(Module.wasmBinary).forEach(function (nombre) {
+    exportes[nombre] = function () { return modulo[nombre].apply(null, arguments); };
+  });
+  WebAssembly.instantiate(Module.wasmBinary, importados).then(function (r) {
+    modulo = r.instance.exports;
+    recibir(r.instance);
+  }, Compilado);
+  return exportes;
+}
+// A module refused or failed is told; the runtime, given no exports, then waits for ever.
+function Compilado(e) {
+  if (e instanceof WebAssembly.CompileError)
+    SinWasm(e);
+  else
+    Parada(e);
+  return {};
 }
 var Arrancado = false;
 
@@ -256,16 +288,22 @@ function Relevar() {
     Registro.waiting.postMessage("relevo");
 }
 function Guardar() {
-  if ("serviceWorker" in navigator && location.protocol !== "file:")
-    navigator.serviceWorker.register("trabajador.js").then(function (registro) {
-      Registro = registro;
-      registro.addEventListener("updatefound", function () {
-        registro.installing.addEventListener("statechange", Relevar);
-      });
-      Relevar();
-    }, function (e) {
-      console.warn("Vorma will need the network again next time: " + e);
+  if (!("serviceWorker" in navigator) || location.protocol === "file:")
+    return;
+  // What the worker tells the page (a build it could not keep) is for whoever looks.
+  navigator.serviceWorker.addEventListener("message", function (e) {
+    if (e.data && e.data.vorma)
+      console.warn("Vorma's worker: " + e.data.vorma + ": " + e.data.fallo);
+  });
+  navigator.serviceWorker.register("trabajador.js").then(function (registro) {
+    Registro = registro;
+    registro.addEventListener("updatefound", function () {
+      registro.installing.addEventListener("statechange", Relevar);
     });
+    Relevar();
+  }, function (e) {
+    console.warn("Vorma will need the network again next time: " + e);
+  });
 }
 
 var Module = {
@@ -273,7 +311,10 @@ var Module = {
   keyboardListeningElement: Teclado,
   print: function (texto) { console.log(texto); },
   printErr: function (texto) { console.warn(texto); },
-  onExit: function () {
+  // Status 1 is the game's own start-up failing (no board to draw on).
+  onExit: function (estado) {
+    if (estado)
+      return Parada("its start ended with status " + estado);
     Terminar();
     Mostrar("fin");
     document.getElementById("otra").focus();
@@ -287,7 +328,18 @@ var Module = {
       AtenderMandos();
     });
   },
-  onAbort: Parada
+  onAbort: Parada,
+  // Compiled at once, as the runtime would, where the browser allows it (see Instanciar).
+  instantiateWasm: function (importados, recibir) {
+    try {
+      var instancia = new WebAssembly.Instance(new WebAssembly.Module(Module.wasmBinary),
+        importados);
+    } catch (e) {
+      return e instanceof RangeError ? Instanciar(importados, recibir) : Compilado(e);
+    }
+    recibir(instancia);
+    return instancia.exports;
+  }
 };
 if (Tactil) {
   Cruz.hidden = false;
@@ -297,4 +349,4 @@ if (Tactil) {
 document.documentElement.classList.add("jugando");
 window.addEventListener("resize", Ajustar);
 if (typeof WebAssembly !== "object")
-  Mostrar("fallo", "Vorma needs a browser with WebAssembly.");
+  SinWasm();

@@ -12,12 +12,16 @@ mergeInto(LibraryManager.library, {
     colores: {},
     // SDL_GetError's empty string, made at its first call.
     error: 0,
-    // Every key the game's element hears is SDL's, so none of them reaches the browser. SDL's
-    // key repeat stays off: a key held down is one press, not the browser's stream of them.
+    // Only the keys the game reads are kept from the browser, and those only without Ctrl, Alt
+    // or Meta: every other key, and every shortcut (find, zoom, back, reload), is the browser's.
+    // The game still reads an arrow with Ctrl, as the desktop's SDL gives it. SDL's key repeat
+    // stays off: a key held down is one press, not the browser's stream of them.
     Tecla: function (e) {
-      e.preventDefault();
-      if (e.type === 'keydown' && !e.repeat && Sdl.teclas[e.keyCode])
-        Sdl.pulsadas.push(Sdl.teclas[e.keyCode]);
+      var tecla = Sdl.teclas[e.keyCode];
+      if (tecla && !e.ctrlKey && !e.altKey && !e.metaKey)
+        e.preventDefault();
+      if (tecla && e.type === 'keydown' && !e.repeat)
+        Sdl.pulsadas.push(tecla);
     }
   },
 
@@ -54,6 +58,9 @@ mergeInto(LibraryManager.library, {
     if (lienzo.height !== alto)
       lienzo.height = alto;
     Sdl.contexto = lienzo.getContext('2d', {alpha: false});
+    // A browser may refuse the canvas a context: the game's start then fails, as SDL's would.
+    if (!Sdl.contexto)
+      return 0;
     // As a browser does by default, the canvas takes touches and clicks for the game alone.
     ['touchstart', 'touchend', 'touchmove', 'mousedown', 'mouseup', 'wheel'].forEach(
       function (tipo) {

@@ -11,7 +11,7 @@ engine's, so that -k Firefox runs one engine's.
 import os
 import unittest
 
-from . import guiones, lectura, pagina, por_teclas, reloj, sin_red
+from . import atajos, fallos, guiones, lectura, pagina, por_teclas, reloj, sin_red
 from .motores import chromium, firefox, webkit
 from .lectura import INICIO, TITULO
 from .pantallas import ESCRITORIO, PORTATIL, TELEFONO
@@ -161,6 +161,8 @@ MATRIZ = (
     (Pantallas, chromium), (Pantallas, firefox), (Pantallas, webkit),
     (Dedo, chromium), (Dedo, firefox), (Dedo, webkit),
     (Politica, chromium), (Politica, firefox), (Politica, webkit),
+    (fallos.Fallos, chromium), (fallos.Fallos, firefox), (fallos.Fallos, webkit),
+    (atajos.Atajos, chromium), (atajos.Atajos, firefox), (atajos.Atajos, webkit),
 )
 # The Chromium suites' cases on a desktop's screen: WebKit's phone is a frame in a page of the
 # server's, which is gone when the network is.

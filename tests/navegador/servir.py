@@ -1,6 +1,6 @@
 """servir.py -- serves a folder over HTTP on 127.0.0.1 only, on a port of its own, in a thread: as
 built, or gzipped where a browser asks, as a host serves it; a file may be refused for a while,
-as by a connection that fails."""
+as by a connection that fails, or held back until a case lets it go."""
 
 import email.utils
 import functools
@@ -31,6 +31,10 @@ class Manejador(http.server.SimpleHTTPRequestHandler):
         if self.path.split("?")[0] in getattr(self.server, "rehusados", ()):
             self.send_error(503, "refused")
             return
+        # The paths held back (Retener), answered once they are let go.
+        retenido = getattr(self.server, "retenidos", {}).get(self.path.split("?")[0])
+        if retenido:
+            retenido.wait()
         super().do_GET()
 
 
@@ -92,6 +96,18 @@ def Rehusar(servidor, *rutas):
     """Has SERVIDOR fail every request for the paths RUTAS (as /vorma-512.png) with 503; with
     none, serves them all again."""
     servidor.rehusados = set(rutas)
+
+
+def Retener(servidor, *rutas):
+    """Has SERVIDOR hold every request for the paths RUTAS back until the function it returns is
+    called, which serves them all, those held and any after."""
+    suelta = threading.Event()
+    servidor.retenidos = dict.fromkeys(rutas, suelta)
+
+    def Soltar():
+        suelta.set()
+        servidor.retenidos = {}
+    return Soltar
 
 
 def Parar(servidor):

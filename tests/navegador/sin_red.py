@@ -38,15 +38,18 @@ const listo = arguments[arguments.length - 1];
 caches.match(arguments[0]).then(r => r ? r.text() : '').then(listo, e => listo(String(e)));
 """
 # Run before the page's own scripts: whether the page's own registration of its worker is done;
-# the workers a visit finds for a new build, each state their own statechange reports, and why
-# an install failed where the worker tells the page.
+# the workers a visit finds for a new build, each state their own statechange reports, those seen
+# as the page asked to register (alPedir) and as the registration answered (antes), and why an
+# install failed where the worker tells the page.
 NUEVO = """
 if ('serviceWorker' in navigator && !window.VormaNuevo) {
-  window.VormaNuevo = {registrado: false, estados: [], fallos: []};
+  window.VormaNuevo = {registrado: false, estados: [], alPedir: null, antes: null, fallos: []};
   const registrar = navigator.serviceWorker.register.bind(navigator.serviceWorker);
   navigator.serviceWorker.register = function () {
+    VormaNuevo.alPedir = VormaNuevo.estados.slice();
     return registrar.apply(null, arguments).then(function (r) {
       VormaNuevo.registrado = true;
+      VormaNuevo.antes = VormaNuevo.estados.slice();
       return r;
     });
   };
@@ -178,6 +181,8 @@ class UnaVisita(SinRed):
 
 
 class NuevaObra(SinRed):
+    fecha = 0  # the last date a new build's files were given (Obra)
+
     def Obra(self):
         """Changes the copy's page, and so its worker, as a new build does, with no page of the
         old build open: its own registration done (Instalado), none looks for a new worker
@@ -192,6 +197,12 @@ class NuevaObra(SinRed):
         with open(pagina, "w") as f:
             f.write(html.replace("<head>", "<head>\n" + MARCA, 1))
         self.assertNotEqual(self.Rehacer(), trabajador, "a changed page should give a new worker")
+        # Dated past every second a browser may have been told of them: Firefox asks whether
+        # the worker changed since the date it was last given, and a file written again within
+        # that second, as the same worker a moment before, would be answered unchanged.
+        type(self).fecha = max(int(time.time()) + 1, type(self).fecha + 1)
+        for nombre in ("vorma.html", "trabajador.js"):
+            os.utime(os.path.join(self.copia, nombre), (self.fecha, self.fecha))
 
     def Reemplazada(self, viejos, como):
         """Fails unless, after the visit, the new build's worker installs and its set replaces the
@@ -249,6 +260,36 @@ class NuevaObra(SinRed):
         self.Visitar("on the visit after the failed one")
         nuevos = self.Reemplazada(viejos, "on the visit after the failed one")
         self.Nueva(nuevos)
+
+    def test_a_new_build_installing_as_the_page_registers_takes_over_on_that_visit(self):
+        viejos = self.Instalado()
+        como = "on the visit after a new build, one of its files held back by the host,"
+        # Held until the new worker is installing and the page has asked to register its own,
+        # and no longer: where the navigation's own update check began the install first, the
+        # registration cannot answer before that install ends (the browser runs one job of a
+        # registration at a time), and a file held for it would hold the answer too.
+        suelta = servir.Retener(self.servidor, "/vorma-512.png")
+        try:
+            self.Obra()
+            self.Visitar(como)
+            nuevo = self.Esperar(
+                lambda: self.Guion(LEER_NUEVO),
+                lambda n: "installing" in n["estados"] and n["alPedir"] is not None,
+                INSTALACION, "%s the new build's worker should be installing as the page "
+                "registers its own, but it is" % como, 0.05)
+        finally:
+            suelta()
+        # No other visit: the page that has all it needs of the old build lets the new one
+        # take over as soon as it is installed, whenever its install began.
+        nuevo = self.Esperar(lambda: self.Guion(LEER_NUEVO),
+                             lambda n: n["estados"][-1:] in (["activated"], ["redundant"]),
+                             INSTALACION, "%s the new build's worker should take over on that "
+                             "visit once the file came (before the page asked: %s; as its "
+                             "registration answered: %s), but it is"
+                             % (como, nuevo["alPedir"], nuevo["antes"]), 0.1)
+        self.assertEqual(nuevo["estados"][-1], "activated", "%s the new build's worker failed to "
+                         "install: %s" % (como, nuevo))
+        self.Reemplazada(viejos, como)
 
     def Nueva(self, nuevos):
         """Fails unless the new build is the one kept and shown, with the network on and off."""

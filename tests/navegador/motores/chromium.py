@@ -64,6 +64,11 @@ def Arrastrar(navegador, puntos):
     Toque("touchEnd", None)
 
 
+def ConControl(navegador, tecla):
+    """TECLA pressed with Ctrl held."""
+    ActionChains(navegador).key_down(Keys.CONTROL).send_keys(tecla).key_up(Keys.CONTROL).perform()
+
+
 def Clic(navegador, x, y):
     """A mouse's click at X, Y of the page, by the driver's pointer actions."""
     acciones = ActionBuilder(navegador)
@@ -100,6 +105,9 @@ class Motor:
 
     def Tecla(self, nombre):
         ActionChains(self.navegador).send_keys(TECLAS.get(nombre, nombre)).perform()
+
+    def ConControl(self, tecla):
+        ConControl(self.navegador, tecla)
 
     def Clic(self, x, y):
         Clic(self.navegador, x, y)

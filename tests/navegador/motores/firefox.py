@@ -94,6 +94,9 @@ class Motor:
     def Tecla(self, nombre):
         self.Orden("tecla", nombre=nombre)
 
+    def ConControl(self, tecla):
+        self.Orden("control", nombre=tecla)
+
     def Clic(self, x, y):
         self.Orden("clic", x=round(x), y=round(y))
 

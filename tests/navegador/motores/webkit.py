@@ -111,6 +111,9 @@ class Motor:
     def Tecla(self, nombre):
         ActionChains(self.navegador).send_keys(chromium.TECLAS.get(nombre, nombre)).perform()
 
+    def ConControl(self, tecla):
+        chromium.ConControl(self.navegador, tecla)
+
     def Clic(self, x, y):
         chromium.Clic(self.navegador, x, y)
 

@@ -32,6 +32,11 @@ const Ordenes = {
   async tecla({nombre}) {
     await Pestana.keyboard.press(nombre);
   },
+  async control({nombre}) {
+    await Pestana.keyboard.down("Control");
+    await Pestana.keyboard.press(nombre);
+    await Pestana.keyboard.up("Control");
+  },
   async clic({x, y}) {
     await Pestana.mouse.click(x, y);
   },
