@@ -3,6 +3,7 @@
 
 #include "interfaz.h"
 #include "modelo.h"
+#include "vuelta.h"
 
 #include <benchmark/benchmark.h>
 
@@ -11,30 +12,6 @@
 #include <vector>
 
 namespace {
-
-// A closed tour of all 768 cells: along the top row, snaking through columns 1 to 31 of the
-// rows below, and back up column 0. A serpent of up to 767 cells can follow it for ever.
-std::vector<std::pair<int, int>> Vuelta() {
-    std::vector<std::pair<int, int>> r;
-    for (int c = 0; c < 32; c++)
-        r.emplace_back(c, 0);
-    for (int f = 1; f < 24; f++)
-        for (int i = 0; i < 31; i++)
-            r.emplace_back(f % 2 ? 31 - i : 1 + i, f);
-    for (int f = 23; f >= 1; f--)
-        r.emplace_back(0, f);
-    return r;
-}
-
-int Hacia(std::pair<int, int> de, std::pair<int, int> a) {
-    if (a.second < de.second)
-        return Arriba;
-    if (a.first > de.first)
-        return Derecha;
-    if (a.second > de.second)
-        return Abajo;
-    return Izquierda;
-}
 
 // The serpent lies along the tour with its head at position `cabeza`, body behind it.
 void PonerEnVuelta(const std::vector<std::pair<int, int>>& r, int cabeza, int celdas) {

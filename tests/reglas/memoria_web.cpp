@@ -5,6 +5,7 @@
 // Asyncify. Too little memory aborts the program. It prints how much of the heap it took.
 
 #include "modelo.h"
+#include "vuelta.h"
 
 #include <emscripten.h>
 #include <unistd.h>
@@ -13,36 +14,8 @@
 #include <utility>
 #include <vector>
 
-namespace {
-
-// Along the top row, snaking through columns 1 to 31 of the rows below, and back up column 0:
-// a serpent of up to 767 cells follows it for ever.
-std::vector<std::pair<int, int>> Recorrido() {
-    std::vector<std::pair<int, int>> r;
-    for (int c = 0; c < 32; c++)
-        r.emplace_back(c, 0);
-    for (int f = 1; f < 24; f++)
-        for (int i = 0; i < 31; i++)
-            r.emplace_back(f % 2 ? 31 - i : 1 + i, f);
-    for (int f = 23; f >= 1; f--)
-        r.emplace_back(0, f);
-    return r;
-}
-
-int Rumbo(std::pair<int, int> de, std::pair<int, int> a) {
-    if (a.second < de.second)
-        return Arriba;
-    if (a.first > de.first)
-        return Derecha;
-    if (a.second > de.second)
-        return Abajo;
-    return Izquierda;
-}
-
-} // namespace
-
 int main() {
-    const auto r = Recorrido();
+    const auto r = Vuelta();
     const char* inicio = static_cast<const char*>(sbrk(0));
     srand(1);
     Iniciar();
@@ -51,7 +24,7 @@ int main() {
     int mayor = 0;
     for (long fotograma = 1; LongitudSerpiente >= mayor; fotograma++) {
         const size_t siguiente = (cabeza + 1) % r.size();
-        Direccion = Rumbo(r[cabeza], r[siguiente]);
+        Direccion = Hacia(r[cabeza], r[siguiente]);
         Avanzar();
         Comer();
         cabeza = siguiente;
