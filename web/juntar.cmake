@@ -2,7 +2,7 @@
 # WebAssembly as hex and Emscripten's runtime, which compiles it and starts the game as the
 # script runs; the page's security policy naming the two by their hashes
 # Usage: cmake -DPLANTILLA=web/pagina.html -DESTILO=web/pagina.css -DPAGINA=web/pagina.js
-#   -DBINARIO=web/binario.js -DENLAZADO=DIR/vorma -DSALIDA=build-web/vorma.html -P web/juntar.cmake
+#   -DBINARIO=web/binario.js -DENLAZADO=DIR/vorma -DDESTINO=build-web/vorma.html -P web/juntar.cmake
 # ENLAZADO names what Emscripten linked, ENLAZADO.js and ENLAZADO.wasm; PAGINA and ESTILO may be
 # left out.
 
@@ -37,7 +37,7 @@ foreach(parte guion estilo)
 endforeach()
 
 # A policy names an element by the base64 of its text's SHA-256.
-function(vorma_hash texto salida)
+function(vorma_hash texto resultado)
   string(SHA256 hex "${texto}")
   set(letras "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789+/")
   set(base64 "")
@@ -59,7 +59,7 @@ function(vorma_hash texto salida)
       endif()
     endforeach()
   endforeach()
-  set(${salida} "sha256-${base64}" PARENT_SCOPE)
+  set(${resultado} "sha256-${base64}" PARENT_SCOPE)
 endfunction()
 
 vorma_hash("${guion}" VORMA_HASH_GUION)
@@ -68,6 +68,6 @@ set(VORMA_GUION "${guion}")
 set(VORMA_ESTILO "${estilo}")
 file(READ ${PLANTILLA} plantilla)
 string(CONFIGURE "${plantilla}" pagina @ONLY)
-file(WRITE ${SALIDA} "${pagina}")
+file(WRITE ${DESTINO} "${pagina}")
 # The script as the page holds it, for the checks that read it as JavaScript (check-web).
 file(WRITE ${ENLAZADO}-pagina.js "${guion}")

@@ -91,7 +91,7 @@ function(vorma_pagina objetivo)
     COMMAND ${CMAKE_COMMAND} -DPLANTILLA=${VORMA_WEB}/pagina.html -DESTILO=${VORMA_WEB}/pagina.css
       -DPAGINA=${VORMA_WEB}/pagina.js -DBINARIO=${VORMA_WEB}/binario.js
       -DENLAZADO=${CMAKE_CURRENT_BINARY_DIR}/enlazado/${objetivo}
-      -DSALIDA=${CMAKE_CURRENT_BINARY_DIR}/${objetivo}.html -P ${VORMA_WEB}/juntar.cmake
+      -DDESTINO=${CMAKE_CURRENT_BINARY_DIR}/${objetivo}.html -P ${VORMA_WEB}/juntar.cmake
     COMMENT "Writing the page of ${objetivo}"
     VERBATIM)
 endfunction()
