@@ -354,8 +354,14 @@ TEST_P(Extremo, TurnedBackIntoItsBodyItStartsANewGameAtZero) {
         std::this_thread::sleep_for(std::chrono::milliseconds(PausaEntreMiradas(5)));
         v = juego->Mirar();
     }
+    // A board that no longer changes is a game that stopped or a compositor that stopped showing
+    // it: the captions the game set meanwhile, one a frame, tell which.
+    const int fotogramas = juego->Fotogramas();
+    std::this_thread::sleep_for(std::chrono::seconds(1));
     FAIL() << "the serpent never ran into its body; the two arrows were pressed together " << veces
-           << " times, and the board is now:" << v.Texto() << juego->Perdidas();
+           << " times, and the board is now:" << v.Texto() << juego->Perdidas()
+           << "\nin the last second the game set its caption " << juego->Fotogramas() - fotogramas
+           << " times, once a frame";
 }
 
 // Escape and a close request end the game alike: the request sent as a window manager sends
