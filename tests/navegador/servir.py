@@ -27,12 +27,13 @@ class Manejador(http.server.SimpleHTTPRequestHandler):
             pass
 
     def do_GET(self):
+        ruta = self.path.split("?")[0]
         # The paths the server fails (Rehusar), as a connection cut off would.
-        if self.path.split("?")[0] in getattr(self.server, "rehusados", ()):
+        if ruta in getattr(self.server, "rehusados", ()):
             self.send_error(503, "refused")
             return
         # The paths held back (Retener), answered once they are let go.
-        retenido = getattr(self.server, "retenidos", {}).get(self.path.split("?")[0])
+        retenido = getattr(self.server, "retenidos", {}).get(ruta)
         if retenido:
             retenido.wait()
         super().do_GET()
